@@ -1,0 +1,12 @@
+# Texts and addresses fixed at build time. Change them here only.
+set(MARLIX_PRODUCT_WEB_ADDRESS "https://marlix-clock.example.org" CACHE STRING "Product web address")
+set(MARLIX_SUPPORT_ADDRESS "support@marlix-clock.example.org" CACHE STRING "Support e-mail address")
+set(MARLIX_APPLICATION_TITLE "Marlix Clock" CACHE STRING "Application title")
+set(MARLIX_ABOUT_DISTRIBUTION
+  "Marlix Clock is distributed free of charge by Kestrin Darudorazer. Find the latest version at ${MARLIX_PRODUCT_WEB_ADDRESS}"
+  CACHE STRING "About window: distribution note")
+set(MARLIX_ABOUT_AUTHORSHIP "Written by Kestrin Darudorazer. Version ${PROJECT_VERSION}"
+  CACHE STRING "About window: authorship and version note")
+set(MARLIX_ABOUT_RIGHTS "(c) 2025-2026 Kestrin Darudorazer" CACHE STRING "About window: rights notice")
+
+configure_file(${CMAKE_SOURCE_DIR}/shell/settings.cpp.in ${CMAKE_BINARY_DIR}/generated/shell/settings.cpp @ONLY)

@@ -1,0 +1,1 @@
+// The faces library: each face lives in its own folder beside this file.

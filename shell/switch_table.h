@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// One face switch: the menu entry of a window, the windows it closes in order,
+// and the face it then shows.
+struct SwitchEntry {
+    std::string form;
+    std::string entry;
+    std::string target;
+    std::vector<std::string> closes;
+};
+
+// One step of a window's QueryUnload handler.
+struct UnloadStep {
+    enum class Kind { Close, Switch, Show, Exit };
+    Kind kind;
+    std::string argument;  // a window name, or the switch entry of the window itself
+};
+
+struct UnloadHandler {
+    std::string form;
+    std::vector<UnloadStep> steps;
+};
+
+const std::vector<std::string>& baseCloseList();
+const std::vector<SwitchEntry>& switchTable();
+const SwitchEntry* findSwitch(const std::string& form, const std::string& entry);
+const std::vector<UnloadHandler>& unloadHandlers();
+// The windows the exit command closes, in the order it compares them.
+const std::vector<std::string>& exitCloseList();
+
+}  // namespace shell

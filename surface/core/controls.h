@@ -1,0 +1,218 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "colour.h"
+#include "geometry.h"
+
+namespace surface {
+
+class Form;
+
+enum class ControlKind { Shape, Label, Line, TextBox, Button, Picture, Timer };
+
+enum class Alignment { Left, Right, Center };
+
+struct Font {
+    std::string family = "MS Sans Serif";
+    double points = 8.25;
+    bool bold = false;
+    bool operator==(const Font&) const = default;
+};
+
+// A control of a form: a retained object whose properties the view draws.
+// Every setter that changes a value tells the form, which tells its observer
+// which area to repaint; a setter given the value already held does nothing.
+class Control {
+public:
+    Control(Form& form, ControlKind kind, std::string name, int index);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& form() const { return form_; }
+    ControlKind kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    int index() const { return index_; }  // -1 outside a control array
+    std::string qualifiedName() const;    // "shpHour(3)" or "Timer1"
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    // Designed place, relative to the container (the form's client area or a
+    // picture box holding the control).
+    virtual Rect bounds() const { return bounds_; }
+    void setBounds(Rect r);
+    void setLeft(Twips v) { setBounds({v, bounds_.top, bounds_.width, bounds_.height}); }
+    void setTop(Twips v) { setBounds({bounds_.left, v, bounds_.width, bounds_.height}); }
+    void setWidth(Twips v) { setBounds({bounds_.left, bounds_.top, v, bounds_.height}); }
+    void setHeight(Twips v) { setBounds({bounds_.left, bounds_.top, bounds_.width, v}); }
+
+    Control* container() const { return container_; }
+    void setContainer(Control* container) { container_ = container; }
+    Point origin() const;      // the container's offset in the client area
+    Rect clientBounds() const; // bounds() in client-area coordinates
+
+    // Brings the control to the front of its form's drawing order.
+    void zOrderToFront();
+
+    // Handlers; a control-array handler is given the index.
+    std::function<void(int)> onClick;
+    std::function<void(int)> onDblClick;
+    bool takesClicks() const { return static_cast<bool>(onClick) || static_cast<bool>(onDblClick); }
+
+protected:
+    // Reports a change of look; `oldArea` is what the control covered before.
+    void changed(const Rect& oldArea);
+    void changed() { changed(clientBounds()); }
+
+    Rect bounds_;
+
+private:
+    Form& form_;
+    ControlKind kind_;
+    std::string name_;
+    int index_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    Control* container_ = nullptr;
+};
+
+enum class ShapeKind { Rectangle, Square, Oval, Circle };
+
+class Shape : public Control {
+public:
+    Shape(Form& form, std::string name, int index) : Control(form, ControlKind::Shape, std::move(name), index) {}
+
+    ShapeKind shape = ShapeKind::Rectangle;
+    bool filled = false;         // solid fill, or transparent (outline only)
+    bool borderVisible = true;   // a designed "no border" clears this
+    int borderWidth = 1;         // pixels
+
+    Colour fillColor() const { return fill_; }
+    void setFillColor(Colour c);
+    Colour borderColor() const { return border_; }
+    void setBorderColor(Colour c);
+    // Designed colours, set before the form is shown; no repaint.
+    void designFill(Colour c) { fill_ = c; }
+    void designBorder(Colour c) { border_ = c; }
+
+private:
+    Colour fill_ = Colour(0xFFFFFF);
+    Colour border_ = colours::WindowText;
+};
+
+class Label : public Control {
+public:
+    Label(Form& form, std::string name, int index) : Control(form, ControlKind::Label, std::move(name), index) {}
+
+    Font font;
+    Alignment alignment = Alignment::Left;
+    bool transparent = false;
+    bool autoSize = false;
+    bool wordWrap = false;
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& text);
+    Colour backColor() const { return back_; }
+    void setBackColor(Colour c);
+    Colour foreColor() const { return fore_; }
+    void setForeColor(Colour c);
+    void designCaption(std::string text) { caption_ = std::move(text); }
+    void designBack(Colour c) { back_ = c; }
+    void designFore(Colour c) { fore_ = c; }
+
+private:
+    std::string caption_;
+    Colour back_ = colours::ButtonFace;
+    Colour fore_ = colours::ButtonText;
+};
+
+class Line : public Control {
+public:
+    Line(Form& form, std::string name, int index) : Control(form, ControlKind::Line, std::move(name), index) {}
+
+    Point from;
+    Point to;
+    int width = 1;  // pixels
+    Colour colour = colours::WindowText;
+
+    Rect bounds() const override;
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Form& form, std::string name, int index) : Control(form, ControlKind::TextBox, std::move(name), index) {}
+
+    Font font;
+    Alignment alignment = Alignment::Left;
+
+    const std::string& text() const { return text_; }
+    void setText(const std::string& text);
+    Colour backColor() const { return back_; }
+    void setBackColor(Colour c);
+    Colour foreColor() const { return fore_; }
+    void setForeColor(Colour c);
+    void designText(std::string text) { text_ = std::move(text); }
+    void designBack(Colour c) { back_ = c; }
+    void designFore(Colour c) { fore_ = c; }
+
+    // What the user typed: the model takes it without echoing it back.
+    void userSetText(const std::string& text) { text_ = text; }
+
+private:
+    std::string text_;
+    Colour back_ = colours::Window;
+    Colour fore_ = colours::WindowText;
+};
+
+class Button : public Control {
+public:
+    Button(Form& form, std::string name, int index) : Control(form, ControlKind::Button, std::move(name), index) {}
+
+    std::string caption;
+    bool graphical = false;         // drawn with its own back colour
+    Colour backColor = colours::ButtonFace;
+    Font font;
+};
+
+// An image or picture box: a named picture of the program's own, drawn
+// stretched to the control or at its natural size from the top-left corner.
+class Picture : public Control {
+public:
+    Picture(Form& form, std::string name, int index) : Control(form, ControlKind::Picture, std::move(name), index) {}
+
+    std::string image;            // asset name, empty for none
+    bool stretch = true;
+    int naturalWidth = 0;         // pixels, when not stretched
+    int naturalHeight = 0;
+    bool opaque = false;          // a picture box fills its back colour first
+    Colour backColor = colours::Window;
+    bool clipsChildren = false;   // a picture box holding other controls
+};
+
+class Timer : public Control {
+public:
+    Timer(Form& form, std::string name, int index);
+
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+    bool timerEnabled() const { return enabled_; }
+    void setTimerEnabled(bool enabled);
+    void designInterval(int ms) { interval_ = ms; }
+
+    std::function<void()> onTimer;
+    void fire()
+    {
+        if (onTimer) onTimer();
+    }
+
+private:
+    int interval_ = 0;
+    bool enabled_ = true;
+};
+
+}  // namespace surface

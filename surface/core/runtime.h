@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form.h"
+#include "scheduler.h"
+#include "services.h"
+
+namespace surface {
+
+// Told when windows open and close, for the view and the event record.
+class RuntimeListener {
+public:
+    virtual ~RuntimeListener() = default;
+    virtual void formLoaded(Form&) {}
+    virtual void formShown(Form&) {}      // made visible (also when already open)
+    virtual void formClosing(Form&) {}    // about to be destroyed; last chance to let go of it
+    virtual void formUnloaded(const std::string&) {}
+    virtual void programEnded() {}
+};
+
+// The window runtime: creates windows from their factories, shows and closes
+// them by the close rules, keeps the open-window list, runs every event and
+// ends the program once an event leaves no window open.
+class Runtime {
+public:
+    using Factory = std::function<std::unique_ptr<Form>(Runtime&)>;
+
+    Runtime(Platform& platform, std::int64_t timerPhaseMs = 0);
+    ~Runtime();
+
+    Platform& platform() const { return platform_; }
+    Clock& clock() const { return platform_.clock; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    void registerForm(const std::string& name, Factory factory);
+    bool knows(const std::string& name) const { return factories_.count(name) != 0; }
+    std::vector<std::string> formNames() const;
+
+    // Rule 1: a window not open is created with its designed properties, its
+    // Load handler runs, and it is made visible; an open one is made visible.
+    void show(const std::string& name);
+    // Rules 2 to 4: an open window not already closing is marked closing, its
+    // QueryUnload handler runs, and then it is destroyed.
+    void close(const std::string& name);
+
+    Form* find(const std::string& name) const;
+    bool isOpen(const std::string& name) const { return find(name) != nullptr; }
+    bool isClosing(const std::string& name) const;
+    const std::vector<Form*>& openForms() const { return open_; }  // in load order
+    bool ended() const { return ended_; }
+
+    // Runs one event (a click, a close, a tick) to its end. Windows closed
+    // during it are destroyed after it, and the program ends if none is open.
+    void dispatch(const std::function<void()>& event);
+    // Fires every timer due at `nowMs`, each as an event of its own.
+    void fireDue(std::int64_t nowMs);
+    // The clock was set: timers re-align without firing.
+    void clockJumped();
+
+    void addListener(RuntimeListener* listener);
+    void removeListener(RuntimeListener* listener);
+
+    // Called by forms when a timer's settings change.
+    void timerChanged(Timer& timer);
+
+private:
+    void startTimers(Form& form);
+    void stopTimers(Form& form);
+    void finishEvent();
+
+    Platform& platform_;
+    Scheduler scheduler_;
+    std::map<std::string, Factory> factories_;
+    std::vector<Form*> open_;
+    std::vector<std::unique_ptr<Form>> owned_;
+    std::vector<std::string> closing_;
+    std::vector<std::unique_ptr<Form>> graveyard_;
+    std::vector<RuntimeListener*> listeners_;
+    int depth_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace surface

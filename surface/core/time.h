@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace surface {
+
+// A local date and time as read from the clock. `localMs` counts milliseconds
+// of local wall-clock time since 1970-01-01 00:00 local, so whole seconds of
+// the display fall on whole multiples of 1000.
+struct TimeReading {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+
+    static TimeReading fromLocalMs(std::int64_t localMs);
+    std::int64_t localMs() const;
+    int dayOfWeek() const;  // 0 = Sunday
+    bool operator==(const TimeReading&) const = default;
+};
+
+// Where every face reads the time. The program reads the system clock; tests
+// and the scenario runner use a simulated one.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual TimeReading now() const = 0;
+};
+
+std::int64_t daysFromCivil(int year, int month, int day);
+
+}  // namespace surface
