@@ -1,5 +1,7 @@
 #include "fake_platform.h"
 
+#include <algorithm>
+
 #include "surface/core/format.h"
 
 namespace testing_support {
@@ -11,8 +13,9 @@ void FakePlatform::advanceTo(std::int64_t ms)
     for (;;) {
         const auto due = runtime.scheduler().nextDue();
         if (!due || *due > ms || runtime.ended()) break;
-        clock.setMs(*due);
-        runtime.fireDue(*due);
+        // A handler that ran long may have moved the clock past the due time.
+        clock.setMs(std::max(clock.ms(), *due));
+        runtime.fireDue(clock.ms());
     }
     clock.setMs(ms);
 }

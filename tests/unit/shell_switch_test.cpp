@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "shell/shell.h"
+#include "shell/window_names.h"
+#include "support/fake_platform.h"
+
+namespace {
+
+using namespace shell::names;
+
+// Records which windows loaded and unloaded, in order.
+struct WindowEvents : surface::RuntimeListener {
+    std::vector<std::string> events;
+    void formLoaded(surface::Form& f) override { events.push_back("load " + f.name()); }
+    void formUnloaded(const std::string& name) override { events.push_back("unload " + name); }
+};
+
+// The whole program on a fake platform, started, with its window events recorded.
+class Program {
+public:
+    Program()
+    {
+        p.clock.set(2026, 12, 16, 10, 30, 0, 500);
+        p.runtime.addListener(&events);
+        shellUnderTest.start();
+    }
+    ~Program() { p.runtime.removeListener(&events); }
+
+    void click(const std::string& form, const std::string& entry)
+    {
+        surface::Form* f = p.runtime.find(form);
+        ASSERT_NE(f, nullptr) << form << " is not open";
+        surface::MenuItem* item = f->findMenu(entry);
+        ASSERT_NE(item, nullptr) << form << " has no " << entry;
+        ASSERT_TRUE(item->onClick) << entry << " does nothing";
+        p.runtime.dispatch([item] { item->onClick(); });
+    }
+    void closeBox(const std::string& form)
+    {
+        p.runtime.dispatch([&] { p.runtime.close(form); });
+    }
+    std::vector<std::string> open() const
+    {
+        std::vector<std::string> names;
+        for (const surface::Form* f : p.runtime.openForms()) names.push_back(f->name());
+        return names;
+    }
+    // Brings the program to `face` alone, as the user would from the Large clock.
+    void openAlone(const std::string& face)
+    {
+        if (face == ClockLarge) return;
+        static const std::map<std::string, std::string> entryFromLarge = {
+            {ClockMedium, "mnuMedium"},   {ClockSmall, "mnuSmall"},       {KeyBoard, "mnuKBClock"},
+            {SimpleClock, "mnuSimple"},   {NumberSystems, "mnuNumSys"},   {Parameter, "mnuParameter"},
+            {BigNumbers, "mnuBigNumbers"}, {StopWatch, "mnuStopWatch"},   {Grid, "mnuGridClock"},
+            {Binary, "mnuBinary"},        {Color, "mnuColor"},            {SmallColor, "mnuSmallColor"}};
+        click(ClockLarge, entryFromLarge.at(face));
+        ASSERT_EQ(open(), std::vector<std::string>{face});
+    }
+    bool largeOpenedAndClosedSince(std::size_t mark) const
+    {
+        bool loaded = false;
+        for (std::size_t i = mark; i < events.events.size(); ++i) {
+            if (events.events[i] == std::string("load ") + ClockLarge) loaded = true;
+            if (loaded && events.events[i] == std::string("unload ") + ClockLarge) return true;
+        }
+        return false;
+    }
+
+    testing_support::FakePlatform p;
+    WindowEvents events;
+    shell::Shell shellUnderTest{p.runtime};
+};
+
+class SwitchTest : public ::testing::Test, protected Program {};
+
+TEST_F(SwitchTest, StartsWithOnlyTheLargeClock) { EXPECT_EQ(open(), std::vector<std::string>{ClockLarge}); }
+
+struct SwitchRow {
+    const char* source;
+    const char* entry;              // empty: the user closes the source window
+    std::vector<std::string> after; // windows open afterwards, in load order
+    bool largeInPassing;
+    bool aboutStays;
+};
+
+class ResultingBehaviour : public ::testing::TestWithParam<SwitchRow> {};
+
+TEST_P(ResultingBehaviour, EndsAsTheTableSays)
+{
+    const SwitchRow& row = GetParam();
+    for (const bool withAbout : {false, true}) {
+        SCOPED_TRACE(withAbout ? "with the About window open" : "alone");
+        Program program;
+        ASSERT_NO_FATAL_FAILURE(program.openAlone(row.source));
+        if (withAbout) program.click(row.source, "mnuAbout");
+        const std::size_t mark = program.events.events.size();
+
+        if (*row.entry)
+            program.click(row.source, row.entry);
+        else
+            program.closeBox(row.source);
+
+        std::vector<std::string> expected = row.after;
+        if (withAbout && row.aboutStays) expected.push_back(About);
+        std::vector<std::string> actual = program.open();
+        if (withAbout) {  // the About window opened before the target: compare as sets
+            std::sort(expected.begin(), expected.end());
+            std::sort(actual.begin(), actual.end());
+        }
+        EXPECT_EQ(actual, expected);
+        EXPECT_EQ(program.largeOpenedAndClosedSince(mark), row.largeInPassing);
+    }
+}
+
+std::vector<SwitchRow> resultingBehaviourRows()
+{
+    std::vector<SwitchRow> rows;
+    for (const auto& [entry, target] : std::vector<std::pair<const char*, const char*>>{
+             {"mnuSmall", ClockSmall},       {"mnuKBClock", KeyBoard},   {"mnuSimple", SimpleClock},
+             {"mnuParameter", Parameter},    {"mnuBigNumbers", BigNumbers}, {"mnuStopWatch", StopWatch},
+             {"mnuGridClock", Grid},         {"mnuBinary", Binary},      {"mnuColor", Color},
+             {"mnuSmallColor", SmallColor}})
+        rows.push_back({ClockMedium, entry, {target}, true, false});
+    rows.push_back({ClockMedium, "mnuLarge", {ClockLarge}, false, true});
+    rows.push_back({ClockMedium, "mnuLargeClock", {ClockLarge}, true, false});
+    rows.push_back({ClockMedium, "mnuNumSys", {ClockLarge, NumberSystems}, false, true});
+
+    for (const auto& [entry, target] : std::vector<std::pair<const char*, const char*>>{
+             {"mnuMedium", ClockMedium},     {"mnuKBClock", KeyBoard},   {"mnuSimple", SimpleClock},
+             {"mnuNumSys", NumberSystems},   {"mnuParameter", Parameter}, {"mnuBigNumbers", BigNumbers},
+             {"mnuStopWatch", StopWatch},    {"mnuGridClock", Grid},     {"mnuBinary", Binary},
+             {"mnuColor", Color},            {"mnuSmallColor", SmallColor}})
+        rows.push_back({ClockSmall, entry, {target}, true, false});
+    rows.push_back({ClockSmall, "mnuLargeClock", {ClockLarge}, false, true});
+    rows.push_back({ClockSmall, "mnuLarge", {ClockSmall, ClockLarge}, false, true});
+
+    for (const auto& [entry, target] : std::vector<std::pair<const char*, const char*>>{
+             {"mnuMedium", ClockMedium},     {"mnuSmall", ClockSmall},   {"mnuKBClock", KeyBoard},
+             {"mnuSimple", SimpleClock},     {"mnuNumSys", NumberSystems}, {"mnuParameter", Parameter},
+             {"mnuBigNumbers", BigNumbers},  {"mnuStopWatch", StopWatch}, {"mnuGridClock", Grid},
+             {"mnuBinary", Binary},          {"mnuColor", Color},        {"mnuSmallColor", SmallColor}})
+        rows.push_back({ClockLarge, entry, {target}, false, false});
+
+    for (const char* face : {SimpleClock, NumberSystems, Parameter, BigNumbers, KeyBoard, StopWatch, Grid, Binary,
+                             Color, SmallColor})
+        rows.push_back({face, "mnuLargeClock", {ClockLarge}, false, true});
+    for (const char* face : {ClockMedium, ClockSmall, SimpleClock, NumberSystems, Parameter, BigNumbers, KeyBoard,
+                             StopWatch, Grid, Binary, Color, SmallColor})
+        rows.push_back({face, "", {ClockLarge}, false, true});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ResultingBehaviour, ::testing::ValuesIn(resultingBehaviourRows()),
+                         [](const auto& info) {
+                             std::string name = std::string(info.param.source) + "_"
+                                                + (*info.param.entry ? info.param.entry : "closeBox");
+                             return name;
+                         });
+
+TEST_F(SwitchTest, ExitAndCloseOfTheLargeClockEndTheProgram)
+{
+    for (const bool byMenu : {true, false}) {
+        testing_support::FakePlatform fresh;
+        shell::Shell s(fresh.runtime);
+        s.start();
+        fresh.runtime.dispatch([&] { fresh.runtime.show(About); });
+        if (byMenu)
+            fresh.runtime.dispatch([&] { fresh.runtime.find(ClockLarge)->findMenu("mnuExit")->onClick(); });
+        else
+            fresh.runtime.dispatch([&] { fresh.runtime.close(ClockLarge); });
+        EXPECT_TRUE(fresh.runtime.openForms().empty());
+        EXPECT_TRUE(fresh.runtime.ended());
+    }
+}
+
+TEST_F(SwitchTest, ExitLeavesTheWindowsOutsideItsListOpen)
+{
+    // The e-mail window, like the Binary and colour clocks, is not on the exit list.
+    p.runtime.dispatch([&] { p.runtime.show(EMail); });
+    click(ClockLarge, "mnuExit");
+    EXPECT_EQ(open(), std::vector<std::string>{EMail});
+    EXPECT_FALSE(p.runtime.ended());
+    closeBox(EMail);
+    EXPECT_TRUE(p.runtime.ended());
+}
+
+TEST_F(SwitchTest, ClosingTheSmallClockDestroysItOnce)
+{
+    openAlone(ClockSmall);
+    const std::size_t mark = events.events.size();
+    closeBox(ClockSmall);
+    const std::vector<std::string> tail(events.events.begin() + static_cast<long>(mark), events.events.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"load frmClockLrg", "unload frmClockSml"}));
+}
+
+TEST_F(SwitchTest, SwitchFromMediumListsWindowsThatAreNotOpenWithoutOpeningThem)
+{
+    click(ClockLarge, "mnuMedium");
+    for (const std::string& e : events.events) EXPECT_EQ(e.find(Binary), std::string::npos) << e;
+    EXPECT_EQ(open(), std::vector<std::string>{ClockMedium});
+}
+
+TEST_F(SwitchTest, AboutIsOneWindowWhicheverFaceOpensIt)
+{
+    click(ClockLarge, "mnuAbout");
+    click(ClockLarge, "mnuAbout");
+    EXPECT_EQ(open(), (std::vector<std::string>{ClockLarge, About}));
+}
+
+TEST_F(SwitchTest, SwitchToAnOpenTargetKeepsItsState)
+{
+    // The e-mail window's Close can leave the Large clock beside another face.
+    openAlone(Binary);
+    p.runtime.dispatch([&] { p.runtime.show(ClockLarge); });
+    surface::Form* large = p.runtime.find(ClockLarge);
+    click(Binary, "mnuLargeClock");
+    EXPECT_EQ(p.runtime.find(ClockLarge), large);
+    EXPECT_EQ(open(), std::vector<std::string>{ClockLarge});
+}
+
+}  // namespace

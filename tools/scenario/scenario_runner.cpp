@@ -1,0 +1,253 @@
+#include "scenario_runner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <regex>
+
+#include "state_dump.h"
+
+namespace scenario {
+
+using surface::Control;
+using surface::Form;
+
+namespace {
+
+constexpr std::int64_t MsPerDay = 86'400'000;
+
+std::string trimLeft(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t\r");
+    return first == std::string::npos ? "" : s.substr(first);
+}
+
+// Splits off the first blank-separated word; `rest` keeps what follows one blank.
+std::string firstWord(const std::string& text, std::string& rest)
+{
+    const std::string t = trimLeft(text);
+    const auto end = t.find_first_of(" \t");
+    if (end == std::string::npos) {
+        rest.clear();
+        return t;
+    }
+    rest = t.substr(end + 1);
+    return t.substr(0, end);
+}
+
+std::string stripRight(std::string s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+// "HH:MM:SS[.mmm]" as milliseconds of the day.
+bool parseTimeOfDay(const std::string& text, std::int64_t& ms)
+{
+    static const std::regex pattern(R"((\d{2}):(\d{2}):(\d{2})(?:\.(\d{1,3}))?)");
+    std::smatch m;
+    if (!std::regex_match(text, m, pattern)) return false;
+    const int h = std::stoi(m[1]), mi = std::stoi(m[2]), s = std::stoi(m[3]);
+    int milli = 0;
+    if (m[4].matched) {
+        std::string frac = m[4];
+        frac.resize(3, '0');
+        milli = std::stoi(frac);
+    }
+    if (h > 23 || mi > 59 || s > 59) return false;
+    ms = ((h * 60 + mi) * 60 + s) * std::int64_t{1000} + milli;
+    return true;
+}
+
+bool validDate(int y, int mo, int d)
+{
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1) return false;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return d <= Days[mo - 1] + (mo == 2 && leap ? 1 : 0);
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(PngWriter writePng)
+    : log_(clock_),
+      messages_(log_),
+      help_(log_),
+      mail_(log_),
+      platform_{clock_, messages_, help_, mail_, locale_},
+      runtime_(std::make_unique<surface::Runtime>(platform_)),
+      shell_(std::make_unique<shell::Shell>(*runtime_)),
+      writePng_(std::move(writePng))
+{
+    runtime_->addListener(&log_);
+}
+
+ScenarioRunner::~ScenarioRunner() { runtime_->removeListener(&log_); }
+
+int ScenarioRunner::run(std::istream& in, std::ostream& out, std::ostream& err)
+{
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        try {
+            runLine(line, out);
+        } catch (const LineError& e) {
+            err << "line " << number << ": " << e.reason << "\n";
+            return 2;
+        }
+    }
+    return 0;
+}
+
+void ScenarioRunner::runLine(const std::string& rawLine, std::ostream& out)
+{
+    const std::string line = trimLeft(rawLine);
+    if (line.empty() || line[0] == '#') return;
+
+    std::string args;
+    const std::string command = firstWord(line, args);
+
+    if (command == "clock") {
+        setClock(stripRight(args));
+    } else if (command == "locale") {
+        const std::string name = stripRight(trimLeft(args));
+        if (!std::regex_match(name, std::regex(R"([A-Za-z]{2,3}(_[A-Za-z]{2,4})?(\.[A-Za-z0-9-]+)?)")))
+            throw LineError{"malformed locale name '" + name + "'"};
+        locale_.setName(name);
+    } else if (command == "mail") {
+        const std::string answer = stripRight(trimLeft(args));
+        if (answer == "ok")
+            mail_.setAnswer(SimMail::Answer::Ok);
+        else if (answer == "cancel")
+            mail_.setAnswer(SimMail::Answer::Cancel);
+        else if (answer == "fail")
+            mail_.setAnswer(SimMail::Answer::Fail);
+        else
+            throw LineError{"mail takes ok, cancel or fail"};
+    } else if (command == "start") {
+        if (!stripRight(args).empty()) throw LineError{"start takes no argument"};
+        if (started_) throw LineError{"the program has already started"};
+        started_ = true;
+        shell_->start();
+    } else if (command == "advance") {
+        advance(stripRight(trimLeft(args)));
+    } else if (command == "dump") {
+        if (!stripRight(args).empty()) throw LineError{"dump takes no argument"};
+        out << stateDocument(*runtime_, runtime_->ended(), log_.take()) << "\n";
+        out.flush();
+    } else if (command == "click" || command == "dblclick" || command == "type" || command == "close"
+               || command == "png") {
+        act(command, args);
+    } else {
+        throw LineError{"unknown command '" + command + "'"};
+    }
+}
+
+void ScenarioRunner::setClock(const std::string& args)
+{
+    static const std::regex pattern(R"((\d{4})-(\d{2})-(\d{2}) +(\S+))");
+    std::smatch m;
+    std::int64_t msOfDay = 0;
+    if (!std::regex_match(args, m, pattern) || !parseTimeOfDay(m[4], msOfDay))
+        throw LineError{"clock takes YYYY-MM-DD HH:MM:SS[.mmm]"};
+    const int y = std::stoi(m[1]), mo = std::stoi(m[2]), d = std::stoi(m[3]);
+    if (!validDate(y, mo, d)) throw LineError{"no such date"};
+    clock_.setMs(surface::daysFromCivil(y, mo, d) * MsPerDay + msOfDay);
+    // After start a new time is a jump of the system clock: timers re-align, none fires for it.
+    if (started_) runtime_->clockJumped();
+}
+
+void ScenarioRunner::advance(const std::string& args)
+{
+    if (!args.empty() && args[0] == '+') {
+        static const std::regex number(R"(\+(\d{1,9})(?:\.(\d{1,3}))?)");
+        std::smatch m;
+        if (!std::regex_match(args, m, number)) throw LineError{"advance takes +SECONDS (a decimal number)"};
+        std::int64_t ms = std::stoll(m[1]) * 1000;
+        if (m[2].matched) {
+            std::string frac = m[2];
+            frac.resize(3, '0');
+            ms += std::stoi(frac);
+        }
+        advanceTo(clock_.ms() + ms);
+        return;
+    }
+    std::int64_t msOfDay = 0;
+    if (!parseTimeOfDay(args, msOfDay)) throw LineError{"advance takes HH:MM:SS[.mmm] or +SECONDS"};
+    const std::int64_t dayStart = clock_.ms() - (((clock_.ms() % MsPerDay) + MsPerDay) % MsPerDay);
+    std::int64_t target = dayStart + msOfDay;
+    if (target <= clock_.ms()) target += MsPerDay;
+    advanceTo(target);
+}
+
+void ScenarioRunner::advanceTo(std::int64_t targetMs)
+{
+    for (;;) {
+        const auto due = runtime_->scheduler().nextDue();
+        if (!due || *due > targetMs || runtime_->ended()) break;
+        clock_.setMs(std::max(clock_.ms(), *due));
+        runtime_->fireDue(clock_.ms());
+    }
+    clock_.setMs(targetMs);
+}
+
+Form& ScenarioRunner::openWindow(const std::string& name)
+{
+    if (name.empty()) throw LineError{"a window name is missing"};
+    if (!runtime_->knows(name)) throw LineError{"unknown window '" + name + "'"};
+    Form* form = runtime_->find(name);
+    if (!form) throw LineError{"window '" + name + "' is not open"};
+    return *form;
+}
+
+void ScenarioRunner::act(const std::string& command, const std::string& args)
+{
+    std::string rest;
+    const std::string windowName = firstWord(args, rest);
+    Form& form = openWindow(windowName);
+
+    if (command == "close") {
+        if (!stripRight(rest).empty()) throw LineError{"close takes only a window name"};
+        runtime_->dispatch([&] { runtime_->close(windowName); });
+        return;
+    }
+    if (command == "png") {
+        const std::string path = stripRight(trimLeft(rest));
+        if (path.empty()) throw LineError{"png takes a window name and a path"};
+        if (!writePng_ || !writePng_(form, path)) throw LineError{"could not write '" + path + "'"};
+        return;
+    }
+
+    std::string text;
+    std::string controlName = firstWord(rest, text);
+    if (command != "type") {
+        controlName = stripRight(controlName);
+        if (!stripRight(text).empty()) throw LineError{command + " takes a window and a control"};
+    }
+    if (controlName.empty()) throw LineError{"a control name is missing"};
+
+    if (surface::MenuItem* item = form.findMenu(controlName)) {
+        if (command != "click") throw LineError{"'" + controlName + "' is a menu entry"};
+        // A sub-menu title only opens its sub-menu.
+        if (item->isSubMenu() || !item->onClick) return;
+        runtime_->dispatch([item] { item->onClick(); });
+        return;
+    }
+    Control* control = form.find(controlName);
+    if (!control) throw LineError{"unknown control '" + controlName + "' in " + windowName};
+    if (!control->visible() || !control->enabled()) return;  // no user could reach it
+
+    if (command == "type") {
+        if (control->kind() != surface::ControlKind::TextBox) throw LineError{"'" + controlName + "' is not a text box"};
+        auto* box = static_cast<surface::TextBox*>(control);
+        runtime_->dispatch([box, &text] { box->setText(text); });
+    } else if (command == "click") {
+        if (control->onClick) runtime_->dispatch([control] { control->onClick(control->index()); });
+    } else {
+        if (control->onDblClick) runtime_->dispatch([control] { control->onDblClick(control->index()); });
+    }
+}
+
+}  // namespace scenario

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "event_log.h"
+#include "shell/shell.h"
+#include "sim_services.h"
+
+namespace scenario {
+
+// Writes a window's client area to a PNG file; false when it could not.
+using PngWriter = std::function<bool(surface::Form&, const std::string& path)>;
+
+// Runs the program's own shell, faces and runtime on a simulated clock, one
+// scenario line at a time.
+class ScenarioRunner {
+public:
+    explicit ScenarioRunner(PngWriter writePng);
+    ~ScenarioRunner();
+
+    // Runs every line; returns 0, or 2 at the first line that cannot run,
+    // after writing "line N: reason" to `err`.
+    int run(std::istream& in, std::ostream& out, std::ostream& err);
+
+private:
+    struct LineError {
+        std::string reason;
+    };
+
+    void runLine(const std::string& line, std::ostream& out);
+    void setClock(const std::string& args);
+    void advance(const std::string& args);
+    void advanceTo(std::int64_t targetMs);
+    void act(const std::string& command, const std::string& args);
+    surface::Form& openWindow(const std::string& name);
+
+    SimClock clock_;
+    EventLog log_;
+    RecordedMessageBox messages_;
+    RecordedHelp help_;
+    SimMail mail_;
+    NamedLocale locale_;
+    surface::Platform platform_;
+    std::unique_ptr<surface::Runtime> runtime_;
+    std::unique_ptr<shell::Shell> shell_;
+    PngWriter writePng_;
+    bool started_ = false;
+};
+
+}  // namespace scenario
