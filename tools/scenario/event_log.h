@@ -7,6 +7,8 @@
 
 namespace scenario {
 
+std::string jsonString(const std::string& text);
+
 // What happened since the last dump, as JSON objects in order.
 class EventLog : public surface::RuntimeListener {
 public:
@@ -15,14 +17,12 @@ public:
     void add(const std::string& kind, const std::vector<std::pair<std::string, std::string>>& fields);
     std::vector<std::string> take();
 
-    void formLoaded(surface::Form& form) override { add("load", {{"window", form.name()}}); }
-    void formUnloaded(const std::string& name) override { add("unload", {{"window", name}}); }
+    void formLoaded(surface::Form& form) override { add("load", {{"window", jsonString(form.name())}}); }
+    void formUnloaded(const std::string& name) override { add("unload", {{"window", jsonString(name)}}); }
 
 private:
     const surface::Clock& clock_;
     std::vector<std::string> events_;
 };
-
-std::string jsonString(const std::string& text);
 
 }  // namespace scenario
