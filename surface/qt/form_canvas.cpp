@@ -1,0 +1,294 @@
+#include "form_canvas.h"
+
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QWindow>
+
+#include "control_geometry.h"
+#include "form_painter.h"
+#include "qt_style.h"
+
+namespace surface::qt {
+
+namespace {
+
+constexpr qreal Px = TwipsPerPixel;
+
+// How far a control's old look may reach beyond its rectangle.
+qreal overhang(const Control& control)
+{
+    constexpr qreal antialias = 1.0;
+    if (control.kind() == ControlKind::Shape) return static_cast<const Shape&>(control).borderWidth + antialias;
+    if (control.kind() == ControlKind::Line) return static_cast<const Line&>(control).width / 2.0 + 2 * antialias;
+    return antialias;
+}
+
+Qt::Alignment horizontal(Alignment a)
+{
+    switch (a) {
+        case Alignment::Right: return Qt::AlignRight;
+        case Alignment::Center: return Qt::AlignHCenter;
+        case Alignment::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+bool isWidgetKind(const Control& c)
+{
+    return c.kind() == ControlKind::TextBox || c.kind() == ControlKind::Button;
+}
+
+}  // namespace
+
+FormCanvas::FormCanvas(Form& form, Runtime& runtime, QWidget* parent) : QWidget(parent), form_(&form), runtime_(runtime)
+{
+    const QSize client(static_cast<int>(std::ceil(form.design.clientWidth / Px)),
+                       static_cast<int>(std::ceil(form.design.clientHeight / Px)));
+    setFixedSize(client);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    for (const auto& control : form.controls()) {
+        if (isWidgetKind(*control)) createWidget(*control);
+        rememberArea(*control);
+    }
+    orderChanged();
+}
+
+void FormCanvas::detach()
+{
+    form_ = nullptr;
+    pressed_ = nullptr;
+    for (auto& [control, widget] : widgets_) widget->disconnect(this);
+}
+
+bool FormCanvas::alive() const
+{
+    return form_ && runtime_.find(form_->name()) == form_ && !runtime_.ended();
+}
+
+void FormCanvas::dispatch(const std::function<void()>& event)
+{
+    if (alive()) runtime_.dispatch(event);
+}
+
+void FormCanvas::click(Control* control)
+{
+    if (control && control->onClick) dispatch([control] { control->onClick(control->index()); });
+}
+
+void FormCanvas::doubleClick(Control* control)
+{
+    if (control && control->onDblClick) dispatch([control] { control->onDblClick(control->index()); });
+}
+
+// Widgets -------------------------------------------------------------------
+
+void FormCanvas::createWidget(Control& control)
+{
+    QWidget* widget = nullptr;
+    if (control.kind() == ControlKind::TextBox) {
+        auto& box = static_cast<TextBox&>(control);
+        auto* edit = new QLineEdit(this);
+        // Qt's own limit of 32767 characters stays: a line edit lays out its whole
+        // text at every keystroke, so a pasted megabyte would stall typing.
+        edit->setText(QString::fromStdString(box.text()));
+        // Only what the user types: text set from the model raises no textEdited.
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, &box](const QString& text) { dispatch([&box, text] { box.userSetText(text.toStdString()); }); });
+        widget = edit;
+    } else {
+        auto& button = static_cast<Button&>(control);
+        auto* push = new QPushButton(this);
+        push->setText(QString::fromStdString(button.caption));
+        push->setAutoDefault(false);
+        connect(push, &QPushButton::clicked, this, [this, &button] { click(&button); });
+        widget = push;
+    }
+    widget->installEventFilter(this);
+    widgets_[&control] = widget;
+    widgetControls_[widget] = &control;
+    syncWidget(control);
+}
+
+void FormCanvas::syncWidget(const Control& control)
+{
+    QWidget* widget = widgetFor(control);
+    if (!widget) return;
+    widget->setGeometry(enclosingPixels(toPixels(control.clientBounds())));
+    widget->setEnabled(control.enabled());
+    QPalette palette = widget->palette();
+    if (control.kind() == ControlKind::TextBox) {
+        const auto& box = static_cast<const TextBox&>(control);
+        auto* edit = static_cast<QLineEdit*>(widget);
+        palette.setColor(QPalette::Base, toQColor(box.backColor()));
+        palette.setColor(QPalette::Text, toQColor(box.foreColor()));
+        edit->setFont(toQFont(box.font));
+        edit->setAlignment(horizontal(box.alignment) | Qt::AlignVCenter);
+    } else {
+        const auto& button = static_cast<const Button&>(control);
+        if (button.graphical) palette.setColor(QPalette::Button, toQColor(button.backColor));
+        widget->setFont(toQFont(button.font));
+    }
+    widget->setPalette(palette);
+    widget->setVisible(isShown(control));
+}
+
+QWidget* FormCanvas::widgetFor(const Control& control) const
+{
+    const auto it = widgets_.find(&control);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+bool FormCanvas::eventFilter(QObject* watched, QEvent* event)
+{
+    // A text box passes its double-click to the form and goes on selecting.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const auto it = widgetControls_.find(watched);
+        if (it != widgetControls_.end() && it->second->kind() == ControlKind::TextBox &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            // The handler may close the window, and a message box it shows may
+            // let the text box be destroyed before this returns.
+            const QPointer<QObject> guard(watched);
+            doubleClick(it->second);
+            if (!guard) return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// What the form tells us -------------------------------------------------------
+
+void FormCanvas::rememberArea(const Control& control)
+{
+    if (control.kind() == ControlKind::Label && static_cast<const Label&>(control).autoSize)
+        labelAreas_[&control] = drawnArea(control);
+}
+
+void FormCanvas::controlChanged(const Control& control, const Rect& oldClientArea)
+{
+    if (!form_) return;
+    if (isWidgetKind(control)) {
+        syncWidget(control);
+        return;
+    }
+    // The old place and the new one, each on its own: a control that moves
+    // far leaves the pixels between untouched.
+    const qreal margin = overhang(control);
+    QRectF before = toPixels(oldClientArea).adjusted(-margin, -margin, margin, margin);
+    if (const auto it = labelAreas_.find(&control); it != labelAreas_.end()) before |= it->second;
+    const QRectF after = drawnArea(control).adjusted(-margin, -margin, margin, margin);
+    rememberArea(control);
+    if (before.intersects(after)) {
+        requestUpdate(before | after);
+    } else {
+        requestUpdate(before);
+        requestUpdate(after);
+    }
+}
+
+void FormCanvas::textChanged(const TextBox& box)
+{
+    auto* edit = qobject_cast<QLineEdit*>(widgetFor(box));
+    if (!edit) return;
+    const QString text = QString::fromStdString(box.text());
+    if (edit->text() != text) edit->setText(text);
+}
+
+void FormCanvas::orderChanged()
+{
+    if (!form_) return;
+    // Widgets stack among themselves as the drawing order says; raising from
+    // the back leaves the frontmost on top.
+    const auto& order = form_->drawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (QWidget* widget = widgetFor(**it)) widget->raise();
+}
+
+void FormCanvas::requestUpdate(const QRectF& area)
+{
+    const QRect dirty = enclosingPixels(area) & rect();
+    if (dirty.isEmpty()) return;
+    if (updateHook_) updateHook_(dirty);
+    update(dirty);
+}
+
+// Painting and input -------------------------------------------------------------
+
+void FormCanvas::paintEvent(QPaintEvent* event)
+{
+    if (!form_) return;
+    QPainter painter(this);
+    paintForm(painter, *form_, event->rect());
+}
+
+Control* FormCanvas::controlAt(QPointF px) const
+{
+    if (!form_) return nullptr;
+    const QRectF whole(QPointF(0, 0), QSizeF(size()));
+    for (Control* control : form_->drawOrder()) {
+        if (isWidgetKind(*control) || !control->takesClicks() || !control->enabled() || !isShown(*control)) continue;
+        const QRectF area = control->kind() == ControlKind::Label ? labelArea(static_cast<const Label&>(*control))
+                                                                  : toPixels(control->clientBounds());
+        if ((area & containerClip(*control, whole)).contains(px)) return control;
+    }
+    return nullptr;
+}
+
+void FormCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    pressed_ = controlAt(event->position());
+    releaseTaken_ = false;
+    if (pressed_ || !frameless_) return;
+    // The background of a window without a frame is its handle.
+    QWindow* handle = window()->windowHandle();
+    if (handle && handle->startSystemMove()) return;
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - window()->pos();
+}
+
+void FormCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging_ && (event->buttons() & Qt::LeftButton))
+        window()->move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void FormCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    dragging_ = false;
+    Control* target = pressed_;
+    pressed_ = nullptr;
+    if (releaseTaken_ || !target || controlAt(event->position()) != target) return;
+    click(target);
+}
+
+void FormCanvas::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
+    Control* target = controlAt(event->position());
+    if (target && target->onDblClick) {
+        releaseTaken_ = true;
+        doubleClick(target);
+        return;
+    }
+    // Without a double-click handler the second click is a click of its own.
+    pressed_ = target;
+    releaseTaken_ = false;
+}
+
+void FormCanvas::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!frameless_ || !onCloseRequested) return;
+    // Not a child of the canvas: a timer may close the window while the menu is open.
+    QMenu menu;
+    const QAction* close = menu.addAction(tr("Close"));
+    const QPointer<FormCanvas> self(this);
+    if (menu.exec(event->globalPos()) == close && self && onCloseRequested) onCloseRequested();
+}
+
+}  // namespace surface::qt

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <unordered_map>
+
+#include "surface/core/runtime.h"
+
+namespace surface::qt {
+
+// A form's client area: paints the form's drawn controls, holds real widgets
+// for its text boxes and buttons, and turns clicks into the form's events.
+class FormCanvas : public QWidget {
+    Q_OBJECT
+public:
+    FormCanvas(Form& form, Runtime& runtime, QWidget* parent = nullptr);
+
+    // The form is going away: from now on nothing reaches it.
+    void detach();
+    Form* form() const { return form_; }
+
+    // A frameless window is moved by dragging its background and closed from a
+    // context menu.
+    void setFrameless(bool frameless) { frameless_ = frameless; }
+    std::function<void()> onCloseRequested;
+
+    // What the form tells its view.
+    void controlChanged(const Control& control, const Rect& oldClientArea);
+    void textChanged(const TextBox& box);
+    void orderChanged();
+
+    // The control a click at `px` goes to: the frontmost shown, enabled one
+    // there that takes clicks.
+    Control* controlAt(QPointF px) const;
+    QWidget* widgetFor(const Control& control) const;
+
+    // Sees every area the canvas asks to repaint (for tests).
+    void setUpdateHook(std::function<void(const QRect&)> hook) { updateHook_ = std::move(hook); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool alive() const;
+    void dispatch(const std::function<void()>& event);
+    void click(Control* control);
+    void doubleClick(Control* control);
+    void requestUpdate(const QRectF& area);
+    void createWidget(Control& control);
+    void syncWidget(const Control& control);
+    void rememberArea(const Control& control);
+
+    Form* form_;
+    Runtime& runtime_;
+    std::unordered_map<const Control*, QWidget*> widgets_;
+    std::unordered_map<QObject*, Control*> widgetControls_;
+    // Where each label sized to its text was last drawn: its old place when
+    // the caption changes its width.
+    std::unordered_map<const Control*, QRectF> labelAreas_;
+    std::function<void(const QRect&)> updateHook_;
+    Control* pressed_ = nullptr;
+    bool releaseTaken_ = false;
+    bool frameless_ = false;
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};
+
+}  // namespace surface::qt

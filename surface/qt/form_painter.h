@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+
+#include "surface/core/form.h"
+
+namespace surface::qt {
+
+// Draws a form's client area within `dirtyPx` (logical pixels): the back
+// colour, then every shown shape, label, line and picture from the back of the
+// drawing order to the front. Text boxes and buttons are real widgets and are
+// not drawn here.
+void paintForm(QPainter& painter, const Form& form, const QRect& dirtyPx);
+
+}  // namespace surface::qt

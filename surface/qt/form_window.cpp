@@ -1,0 +1,169 @@
+#include "form_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHash>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "form_canvas.h"
+#include "form_menu_bar.h"
+#include "picture_cache.h"
+
+namespace surface::qt {
+
+namespace {
+
+QHash<const Form*, FormWindow*>& windows()
+{
+    static QHash<const Form*, FormWindow*> byForm;
+    return byForm;
+}
+
+// The frame each border style asks for, before the buttons are added.
+struct FrameRow {
+    BorderStyle border;
+    Qt::WindowFlags flags;
+};
+const FrameRow Frames[] = {
+    {BorderStyle::FixedSingle, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint},
+    {BorderStyle::FixedDialog, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint},
+    {BorderStyle::None, Qt::Window | Qt::FramelessWindowHint},
+};
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, Runtime& runtime) : QWidget(nullptr), form_(&form), runtime_(runtime)
+{
+    windows().insert(&form, this);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QString::fromStdString(form.design.caption));
+    setWindowIcon(PictureCache::instance().icon(form.design.icon));
+    applyFrame();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // no frame can be resized
+    if (!form.menus().empty()) {
+        bar_ = new QMenuBar(this);
+        bar_->setNativeMenuBar(false);  // the menu bar belongs in the window
+        menus_ = std::make_unique<FormMenuBar>(*bar_, form.menus(), [this](MenuItem& item) {
+            if (alive() && item.onClick) runtime_.dispatch([&item] { item.onClick(); });
+        });
+        layout->setMenuBar(bar_);
+    }
+    canvas_ = new FormCanvas(form, runtime, this);
+    canvas_->setFrameless(form.design.border == BorderStyle::None);
+    canvas_->onCloseRequested = [this] { requestClose(); };
+    layout->addWidget(canvas_);
+}
+
+FormWindow::~FormWindow()
+{
+    detach();
+}
+
+FormWindow* FormWindow::of(const Form& form)
+{
+    return windows().value(&form, nullptr);
+}
+
+void FormWindow::detach()
+{
+    if (!form_) return;
+    if (windows().value(form_) == this) windows().remove(form_);
+    form_ = nullptr;
+    canvas_->detach();
+    if (menus_) menus_->detach();
+}
+
+bool FormWindow::alive() const
+{
+    return form_ && runtime_.find(form_->name()) == form_ && !runtime_.ended();
+}
+
+void FormWindow::applyFrame()
+{
+    const WindowDesign& d = form_->design;
+    Qt::WindowFlags flags = Qt::Window;
+    for (const FrameRow& row : Frames)
+        if (row.border == d.border) flags = row.flags;
+    if (d.border != BorderStyle::None && d.controlBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (d.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (!d.showInTaskbar) flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
+    setWindowFlags(flags);
+}
+
+void FormWindow::placeAtStart()
+{
+    adjustSize();
+    const WindowDesign& d = form_->design;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    auto centreOn = [this](const QRect& area) { move(area.center() - QPoint(width() / 2, height() / 2)); };
+    switch (d.start) {
+        case StartPosition::Manual: move(d.place.x / TwipsPerPixel, d.place.y / TwipsPerPixel); break;
+        case StartPosition::CenterOwner:
+            if (QWidget* owner = QApplication::activeWindow(); owner && owner != this) {
+                centreOn(owner->frameGeometry());
+                break;
+            }
+            [[fallthrough]];
+        case StartPosition::CenterScreen:
+            if (screen) centreOn(screen->availableGeometry());
+            break;
+        case StartPosition::Default: break;  // the window manager's choice
+    }
+}
+
+void FormWindow::showAndRaise()
+{
+    if (!form_) return;
+    if (!placed_) {
+        placeAtStart();
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::requestClose()
+{
+    if (!alive()) return;
+    const std::string name = form_->name();
+    Runtime& runtime = runtime_;
+    runtime.dispatch([&runtime, name] { runtime.close(name); });
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The close rules decide: the window goes when the runtime destroys the form.
+    event->ignore();
+    requestClose();
+}
+
+void FormWindow::controlChanged(const Control& control, const Rect& oldClientArea)
+{
+    canvas_->controlChanged(control, oldClientArea);
+}
+
+void FormWindow::textChanged(const TextBox& box)
+{
+    canvas_->textChanged(box);
+}
+
+void FormWindow::menuChanged(const MenuItem& item)
+{
+    if (menus_) menus_->update(item);
+}
+
+void FormWindow::orderChanged()
+{
+    canvas_->orderChanged();
+}
+
+}  // namespace surface::qt

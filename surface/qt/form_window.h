@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "surface/core/runtime.h"
+
+class QMenuBar;
+
+namespace surface::qt {
+
+class FormCanvas;
+class FormMenuBar;
+
+// The top-level window of one open form: its frame as designed, its menu bar
+// and, under it, the canvas of exactly the designed client size. It repaints
+// only what the form says has changed.
+class FormWindow : public QWidget, public FormObserver {
+    Q_OBJECT
+public:
+    FormWindow(Form& form, Runtime& runtime);
+    ~FormWindow() override;
+
+    // The window of an open form, if the view made one.
+    static FormWindow* of(const Form& form);
+
+    // The form is being destroyed: let go of it; the window no longer reaches it.
+    void detach();
+    Form* form() const { return form_; }
+    FormCanvas* canvas() const { return canvas_; }
+    QMenuBar* menuBar() const { return bar_; }
+
+    // Shows the window (placed as designed the first time) and brings it to the front.
+    void showAndRaise();
+
+    void controlChanged(const Control& control, const Rect& oldClientArea) override;
+    void textChanged(const TextBox& box) override;
+    void menuChanged(const MenuItem& item) override;
+    void orderChanged() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void applyFrame();
+    void placeAtStart();
+    void requestClose();
+    bool alive() const;
+
+    Form* form_;
+    Runtime& runtime_;
+    FormCanvas* canvas_ = nullptr;
+    QMenuBar* bar_ = nullptr;
+    std::unique_ptr<FormMenuBar> menus_;
+    bool placed_ = false;
+};
+
+}  // namespace surface::qt

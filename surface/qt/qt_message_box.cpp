@@ -1,0 +1,18 @@
+#include "qt_message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace surface::qt {
+
+void QtMessageBox::show(const std::string& text, const std::string& title, MessageIcon icon)
+{
+    QMessageBox box;
+    box.setText(QString::fromStdString(text));
+    box.setWindowTitle(title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title));
+    box.setIcon(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace surface::qt

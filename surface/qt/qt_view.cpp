@@ -1,0 +1,65 @@
+#include "qt_view.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace surface::qt {
+
+QtView::QtView(Runtime& runtime) : runtime_(runtime)
+{
+    runtime_.addListener(this);
+}
+
+QtView::~QtView()
+{
+    runtime_.removeListener(this);
+    for (auto& [form, window] : windows_) {
+        if (!window) continue;
+        if (window->form()) window->form()->setObserver(nullptr);
+        delete window.data();
+    }
+}
+
+FormWindow* QtView::windowOf(const Form& form) const
+{
+    const auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second.data();
+}
+
+void QtView::formLoaded(Form& form)
+{
+    auto* window = new FormWindow(form, runtime_);
+    windows_[&form] = window;
+    form.setObserver(window);
+}
+
+void QtView::formShown(Form& form)
+{
+    FormWindow* window = windowOf(form);
+    if (!window || !showWindows_) return;
+    // Shown once the event is over: a window opened and closed again within
+    // one switch never flashes on screen.
+    QTimer::singleShot(0, window, [window] { window->showAndRaise(); });
+}
+
+void QtView::formClosing(Form& form)
+{
+    const auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    QPointer<FormWindow> window = it->second;
+    windows_.erase(it);
+    form.setObserver(nullptr);
+    if (!window) return;
+    window->detach();
+    window->hide();
+    // Not now: the close may run inside a handler of this very window.
+    window->deleteLater();
+}
+
+void QtView::programEnded()
+{
+    // Queued, so it also ends a program whose last window closed before the loop ran.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+}  // namespace surface::qt

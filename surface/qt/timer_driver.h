@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <cstdio>
+
+#include "surface/core/runtime.h"
+
+namespace surface::qt {
+
+// Runs the runtime's timers on the Qt event loop: one precise single-shot
+// QTimer armed for the next due time. It also notices the system clock being
+// set, by comparing the clock's progress with a monotonic one, and has the
+// timers re-align. Works re-entrantly: a tick may open a message box whose
+// nested event loop wakes this driver again.
+class TimerDriver : public QObject {
+    Q_OBJECT
+public:
+    // A jump of the clock larger than this, against the monotonic time, is a
+    // setting of the clock rather than a late wake-up.
+    static constexpr std::int64_t JumpToleranceMs = 1000;
+
+    explicit TimerDriver(Runtime& runtime, QObject* parent = nullptr);
+    ~TimerDriver() override;
+
+    // Checks now for due timers and arms for the next one.
+    void wake();
+
+private:
+    void arm();
+    bool clockWasSet(std::int64_t nowMs);
+    void logTick(const Timer& timer);
+
+    Runtime& runtime_;
+    QTimer timer_;
+    QElapsedTimer monotonic_;
+    std::int64_t lastClockMs_ = 0;
+    std::int64_t lastMonotonicMs_ = 0;
+    std::FILE* tickLog_ = nullptr;
+};
+
+}  // namespace surface::qt

@@ -1,0 +1,83 @@
+#include <QRegion>
+
+#include "surface/qt/control_geometry.h"
+#include "view_fixture.h"
+
+namespace view_tests {
+namespace {
+
+using namespace surface;
+
+class RepaintTest : public ViewFixture {
+protected:
+    void SetUp() override
+    {
+        Form& form = open("frmRepaint", [this](Form& f) {
+            disc = &f.add<Shape>("shpDisc");
+            disc->shape = ShapeKind::Circle;
+            disc->filled = true;
+            disc->setBounds({px(20), px(30), px(40), px(40)});
+            title = &f.add<Label>("lblTitle");
+            title->autoSize = true;
+            title->alignment = Alignment::Right;
+            title->designCaption("x");
+            title->setBounds({px(150), px(100), px(100), px(20)});
+        });
+        canvasOf(form).setUpdateHook([this](const QRect& r) {
+            dirty += r;
+            ++requests;
+        });
+    }
+
+    Shape* disc = nullptr;
+    Label* title = nullptr;
+    QRegion dirty;
+    int requests = 0;
+};
+
+TEST_F(RepaintTest, SettingAValueAlreadyHeldRepaintsNothing)
+{
+    const std::vector<std::function<void()>> unchanged = {
+        [&] { disc->setFillColor(disc->fillColor()); },   [&] { disc->setVisible(true); },
+        [&] { disc->setBounds(disc->bounds()); },         [&] { title->setCaption("x"); },
+        [&] { title->setBackColor(title->backColor()); },
+    };
+    for (const auto& set : unchanged) set();
+    EXPECT_EQ(requests, 0);
+}
+
+TEST_F(RepaintTest, AChangeRepaintsOnlyThatControlsArea)
+{
+    disc->setFillColor(Colour(0x00FF00));
+    const QRect discPx(20, 30, 40, 40);
+    EXPECT_TRUE(dirty.contains(discPx));
+    // A few pixels of margin for antialiasing and the border, nothing more.
+    EXPECT_TRUE(discPx.adjusted(-4, -4, 4, 4).contains(dirty.boundingRect())) << dirty.boundingRect().x();
+}
+
+TEST_F(RepaintTest, AMoveRepaintsTheOldPlaceAndTheNew)
+{
+    disc->setLeft(px(200));
+    EXPECT_TRUE(dirty.contains(QRect(20, 30, 40, 40)));
+    EXPECT_TRUE(dirty.contains(QRect(200, 30, 40, 40)));
+    EXPECT_FALSE(dirty.contains(QPoint(120, 50)));  // between the two, untouched
+}
+
+TEST_F(RepaintTest, ALabelSizedToItsTextRepaintsWhereItsTextWasAndIs)
+{
+    const QRect before = surface::qt::labelArea(*title).toAlignedRect();
+    title->setCaption("a much longer caption");
+    const QRect after = surface::qt::labelArea(*title).toAlignedRect();
+    EXPECT_GT(after.width(), before.width());
+    EXPECT_EQ(after.right(), before.right());  // right-aligned: the right edge stays
+    EXPECT_TRUE(dirty.contains(before));
+    EXPECT_TRUE(dirty.contains(after));
+
+    // Shrinking again must clear the long text, which lies outside the designed rectangle.
+    dirty = QRegion();
+    title->setCaption("y");
+    EXPECT_TRUE(dirty.contains(after));
+}
+
+}  // namespace
+}  // namespace view_tests

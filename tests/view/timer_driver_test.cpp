@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "support/fake_platform.h"
+#include "surface/qt/system_clock.h"
+#include "surface/qt/timer_driver.h"
+
+namespace view_tests {
+namespace {
+
+using namespace surface;
+
+// The system clock, set forward or back by the test.
+class SettableClock : public Clock {
+public:
+    TimeReading now() const override { return TimeReading::fromLocalMs(system.now().localMs() + offsetMs); }
+    qt::SystemClock system;
+    std::int64_t offsetMs = 0;
+};
+
+// A window with a 50 ms timer on the real clock, driven by the Qt event loop.
+class TimerDriverTest : public ::testing::Test {
+protected:
+    TimerDriverTest()
+    {
+        runtime.registerForm("frmTicks", [this](Runtime& rt) {
+            auto form = std::make_unique<Form>(rt, "frmTicks");
+            Timer& timer = form->add<Timer>("Timer1");
+            timer.designInterval(IntervalMs);
+            timer.onTimer = [this] {
+                ++ticks;
+                if (onTick) onTick();
+            };
+            return form;
+        });
+        runtime.dispatch([this] { runtime.show("frmTicks"); });
+    }
+
+    static void runFor(int ms)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    static constexpr int IntervalMs = 50;
+    SettableClock clock;
+    testing_support::FakeMessageBox messages;
+    testing_support::FakeHelp help;
+    testing_support::FakeMail mail;
+    testing_support::FakeLocale locale;
+    Platform platform{clock, messages, help, mail, locale};
+    Runtime runtime{platform, 2};
+    qt::TimerDriver driver{runtime};
+    int ticks = 0;
+    std::function<void()> onTick;
+};
+
+TEST_F(TimerDriverTest, TimersGoOnTickingInsideANestedEventLoop)
+{
+    int ticksInside = -1;
+    onTick = [&] {
+        onTick = nullptr;
+        // As a message box does: a modal loop inside the tick's handler.
+        const int before = ticks;
+        runFor(8 * IntervalMs);
+        ticksInside = ticks - before;
+    };
+    runFor(12 * IntervalMs);
+    EXPECT_GE(ticksInside, 5);
+    EXPECT_LE(ticksInside, 9);
+}
+
+TEST_F(TimerDriverTest, TimersKeepTickingAfterTheClockIsSetBack)
+{
+    runFor(3 * IntervalMs);
+    clock.offsetMs = -3600 * 1000;  // an hour back: without re-aligning, the next tick is an hour away
+    ticks = 0;
+    runFor(10 * IntervalMs);
+    EXPECT_GE(ticks, 5);
+    EXPECT_LE(ticks, 11);
+}
+
+}  // namespace
+}  // namespace view_tests

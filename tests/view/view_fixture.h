@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <functional>
+#include <memory>
+
+#include "support/fake_platform.h"
+#include "surface/qt/form_canvas.h"
+#include "surface/qt/form_window.h"
+#include "surface/qt/qt_view.h"
+
+namespace view_tests {
+
+// A runtime on fake services with the Qt view attached; windows are made but
+// never shown on screen.
+class ViewFixture : public ::testing::Test {
+protected:
+    ViewFixture() { view.setShowWindows(false); }
+    ~ViewFixture() override
+    {
+        // Let deferred deletions and the end-of-program quit run now, not in a later test.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Registers a window 300 x 200 px built by `build` and opens it.
+    surface::Form& open(const std::string& name, std::function<void(surface::Form&)> build)
+    {
+        p.runtime.registerForm(name, [name, build](surface::Runtime& rt) {
+            auto form = std::make_unique<surface::Form>(rt, name);
+            form->design.clientWidth = 300 * surface::TwipsPerPixel;
+            form->design.clientHeight = 200 * surface::TwipsPerPixel;
+            form->design.backColor = surface::Colour(0xFFFFFF);
+            build(*form);
+            return form;
+        });
+        p.runtime.dispatch([&] { p.runtime.show(name); });
+        return *p.runtime.find(name);
+    }
+
+    surface::qt::FormCanvas& canvasOf(const surface::Form& form) { return *view.windowOf(form)->canvas(); }
+
+    testing_support::FakePlatform p;
+    surface::qt::QtView view{p.runtime};
+};
+
+// Twips for a place given in pixels.
+constexpr surface::Twips px(int pixels)
+{
+    return pixels * surface::TwipsPerPixel;
+}
+
+inline void sendMouse(QWidget& widget, QEvent::Type type, QPoint at)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+inline void click(QWidget& widget, QPoint at)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, at);
+    sendMouse(widget, QEvent::MouseButtonRelease, at);
+}
+
+}  // namespace view_tests
