@@ -1,0 +1,192 @@
+#include "clock_small.h"
+
+#include "surface/core/format.h"
+
+namespace faces {
+
+using namespace surface;
+
+namespace {
+
+struct Place {
+    Twips left;
+    Twips top;
+};
+
+// Designed places, by index (0 at 12 o'clock, clockwise).
+struct DialRow {
+    Place hour;
+    Place minute;
+    Place half;
+};
+
+const DialRow Layout[12] = {
+    {{1365, 90}, {1440, 405}, {1695, 465}},     {{2010, 285}, {1935, 540}, {2130, 720}},
+    {{2445, 720}, {2310, 900}, {2400, 1155}},   {{2595, 1350}, {2430, 1410}, {2400, 1695}},
+    {{2445, 1965}, {2280, 1905}, {2130, 2145}}, {{1980, 2400}, {1920, 2265}, {1710, 2385}},
+    {{1365, 2610}, {1440, 2415}, {1170, 2400}}, {{705, 2400}, {930, 2280}, {735, 2145}},
+    {{270, 1965}, {570, 1920}, {465, 1725}},    {{105, 1350}, {420, 1425}, {450, 1200}},
+    {{270, 720}, {555, 930}, {705, 735}},       {{750, 270}, {930, 540}, {1170, 480}},
+};
+
+constexpr Colour Red(0x0000FF);
+constexpr Colour Yellow(0x00FFFF);
+constexpr Colour White(0xFFFFFF);
+constexpr Colour Black(0x000000);
+constexpr Colour DarkGrey(0x404040);
+
+// A span's half dot turns black in the first half of the hour, white in the second.
+constexpr int LastBlackHalfDot = 5;
+// From the third minute of its span a minute disc gives way to its half dot.
+constexpr int MinutesBeforeHalfDot = 2;
+
+struct MenuRow {
+    const char* name;
+    const char* caption;
+};
+
+const MenuRow SizeMenu[] = {
+    {"mnuLarge", "&Large"},
+    {"mnuMedium", "&Medium"},
+    {"mnuKBClock", "&KeyBoard Clock"},
+    {"mnuSimple", "Simple &Military"},
+    {"mnuNumSys", "&Number Systems"},
+    {"mnuParameter", "&Parameter"},
+    {"mnuBigNumbers", "&Big Numbers"},
+    {"mnuStopWatch", "Stop &Watch"},
+    {"mnuGridClock", "&Grid Clock"},
+    {"mnuBinary", "B&inary Clock"},
+    {"mnuColor", "&Color Clock"},
+    {"mnuSmallColor", "Small Color"},
+};
+
+Shape& addDisc(Form& form, const char* name, int index, Place at, Twips width, Twips height, Colour fill)
+{
+    auto& disc = form.add<Shape>(name, index);
+    disc.setBounds({at.left, at.top, width, height});
+    disc.shape = ShapeKind::Circle;
+    disc.filled = true;
+    disc.borderVisible = false;
+    disc.designFill(fill);
+    return disc;
+}
+
+}  // namespace
+
+ClockSmall::ClockSmall(Runtime& runtime) : Form(runtime, "frmClockSml")
+{
+    design.caption = "   Kestrin Darudorazer Clock";
+    design.border = BorderStyle::None;
+    design.maxButton = false;
+    design.showInTaskbar = false;
+    design.start = StartPosition::CenterScreen;
+    design.backColor = White;
+    design.clientWidth = 3705;
+    design.clientHeight = 3210;
+
+    // Front to back: the digital box, both logos, half dots (11 down to 0),
+    // minute discs, hour discs, and the dial picture behind them all.
+    txtTime = &add<TextBox>("txtTime");
+    txtTime->setBounds({1095, 1905, 825, 315});
+    txtTime->alignment = Alignment::Center;
+    txtTime->designBack(DarkGrey);
+    txtTime->designFore(White);
+
+    Timer1 = &add<Timer>("Timer1");
+    Timer1->designInterval(1000);
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+
+    Image2 = &add<Picture>("Image2");
+    Image2->setBounds({2880, 2625, 402, 390});
+    Image2->image = "logo-square";
+
+    Image1 = &add<Picture>("Image1");
+    Image1->setBounds({1320, 1380, 315, 300});
+    Image1->image = "logo-round";
+
+    for (int i = 11; i >= 0; --i) shpHalf[i] = &addDisc(*this, "shpHalf", i, Layout[i].half, 120, 120, Yellow);
+    for (int i = 0; i < 12; ++i) shpMin[i] = &addDisc(*this, "shpMin", i, Layout[i].minute, 180, 180, Yellow);
+    for (int k = 0; k < 12; ++k) shpHour[k] = &addDisc(*this, "shpHour", k, Layout[k].hour, 315, 300, Red);
+
+    dial = &add<Picture>("Picture");
+    dial->setBounds({0, 0, 200 * TwipsPerPixel, 197 * TwipsPerPixel});
+    dial->image = "dial-small";
+    dial->stretch = false;
+    dial->naturalWidth = 200;
+    dial->naturalHeight = 197;
+
+    buildMenus();
+}
+
+void ClockSmall::buildMenus()
+{
+    addMenu("mnuAbout", "&About");
+    MenuItem& size = addMenu("mnuSize", "Size");
+    for (const MenuRow& row : SizeMenu) size.add(row.name, row.caption);
+    addMenu("mnuShowNumbers", "Show/Hide &Digital").onClick = [this] { mnuShowNumbers_Click(); };
+    addMenu("mnuLargeClock", "&Large Clock");
+}
+
+void ClockSmall::Load()
+{
+    // The box keeps the time the window opened: nothing writes it again.
+    txtTime->setText(formatTime(now(), "hh:mm AM/PM"));
+    txtTime->setVisible(false);
+    txtTime->setEnabled(false);
+}
+
+void ClockSmall::mnuShowNumbers_Click()
+{
+    txtTime->setVisible(!txtTime->visible());
+}
+
+void ClockSmall::Timer1_Timer()
+{
+    showHourDisplay(shpHour, now().hour);
+    ShowMinuteDiscs();
+    ShowHalfDots();
+}
+
+void ClockSmall::ShowMinuteDiscs()
+{
+    const TimeReading t = now();
+    const bool hourRestarted = t.minute == 0 && t.second > 0;
+
+    if (hourRestarted) shpMin[0]->setFillColor(CurrentSpanColour[0]);
+
+    for (int j = 1; j < 12; ++j) {
+        if (t.minute < 5 * j) continue;
+        shpHalf[j - 1]->setVisible(false);
+        shpMin[j]->setFillColor(CurrentSpanColour[j]);
+    }
+
+    if (hourRestarted) {
+        for (int j = 1; j < 12; ++j) shpMin[j]->setFillColor(Yellow);
+        for (Shape* disc : shpMin) disc->setVisible(true);
+    }
+}
+
+void ClockSmall::ShowHalfDots()
+{
+    const int minute = now().minute;
+
+    for (int i = 0; i < 12; ++i) {
+        if (minute < 5 * i + MinutesBeforeHalfDot) continue;
+        shpMin[i]->setVisible(false);
+        shpHalf[i]->setFillColor(i <= LastBlackHalfDot ? Black : White);
+    }
+
+    if (minute == 0) {
+        for (Shape* dot : shpHalf) {
+            dot->setFillColor(Yellow);
+            dot->setVisible(true);
+        }
+    }
+}
+
+std::unique_ptr<Form> makeClockSmall(Runtime& runtime)
+{
+    return std::make_unique<ClockSmall>(runtime);
+}
+
+}  // namespace faces

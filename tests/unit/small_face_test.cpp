@@ -1,0 +1,113 @@
+// The Small clock's window: its layout and the digital box.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "faces/dial/clock_small.h"
+#include "shell/shell.h"
+#include "support/fake_platform.h"
+
+namespace {
+
+using surface::Control;
+
+struct SmallClock {
+    testing_support::FakePlatform p;
+    faces::ClockSmall* face = nullptr;
+
+    SmallClock(int hour, int minute)
+    {
+        p.runtime.registerForm("frmClockSml", faces::makeClockSmall);
+        p.clock.set(2026, 12, 16, hour, minute, 0, 300);
+        p.runtime.dispatch([&] { p.runtime.show("frmClockSml"); });
+        face = static_cast<faces::ClockSmall*>(p.runtime.find("frmClockSml"));
+    }
+    void clickMenu(const char* name)
+    {
+        p.runtime.dispatch([&] { face->findMenu(name)->onClick(); });
+    }
+};
+
+TEST(SmallFace, DigitalBoxKeepsTheTimeTheWindowOpened)
+{
+    struct Row {
+        int hour, minute;
+        const char* text;
+    };
+    const Row rows[] = {{0, 5, "12:05 AM"}, {12, 0, "12:00 PM"}, {14, 35, "02:35 PM"}, {9, 7, "09:07 AM"}};
+    for (const Row& row : rows) {
+        SmallClock clock(row.hour, row.minute);
+        const surface::TextBox& box = *clock.face->txtTime;
+        EXPECT_EQ(box.text(), row.text);
+        EXPECT_FALSE(box.visible());
+        EXPECT_FALSE(box.enabled());
+        clock.p.advanceBy(3'600'000);
+        EXPECT_EQ(box.text(), row.text) << "an hour later";
+    }
+}
+
+TEST(SmallFace, DigitalMenuShowsAndHidesTheBox)
+{
+    SmallClock clock(14, 35);
+    clock.clickMenu("mnuShowNumbers");
+    EXPECT_TRUE(clock.face->txtTime->visible());
+    EXPECT_FALSE(clock.face->txtTime->enabled());
+    clock.clickMenu("mnuShowNumbers");
+    EXPECT_FALSE(clock.face->txtTime->visible());
+}
+
+TEST(SmallFace, ANewWindowShowsItsOwnOpeningTime)
+{
+    testing_support::FakePlatform p;
+    shell::Shell shell(p.runtime);
+    p.clock.set(2026, 12, 16, 14, 35, 0);
+    shell.start();
+    p.runtime.dispatch([&] { shell.runSwitch("frmClockLrg", "mnuSmall"); });
+    p.advanceToTime(15, 0, 0);
+    p.runtime.dispatch([&] { shell.runSwitch("frmClockSml", "mnuLargeClock"); });
+    ASSERT_FALSE(p.runtime.isOpen("frmClockSml"));
+    p.advanceToTime(15, 40, 0);
+    p.runtime.dispatch([&] { shell.runSwitch("frmClockLrg", "mnuSmall"); });
+    auto* again = static_cast<faces::ClockSmall*>(p.runtime.find("frmClockSml"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->txtTime->text(), "03:40 PM");
+}
+
+TEST(SmallFace, StacksFromDigitalBoxToDialPicture)
+{
+    SmallClock clock(10, 0);
+    std::vector<std::string> expected = {"txtTime", "Image2", "Image1"};
+    for (int i = 11; i >= 0; --i) expected.push_back("shpHalf(" + std::to_string(i) + ")");
+    for (int i = 0; i < 12; ++i) expected.push_back("shpMin(" + std::to_string(i) + ")");
+    for (int i = 0; i < 12; ++i) expected.push_back("shpHour(" + std::to_string(i) + ")");
+    expected.push_back("Picture");
+    std::vector<std::string> order;
+    for (const Control* c : clock.face->drawOrder()) order.push_back(c->qualifiedName());
+    EXPECT_EQ(order, expected);
+}
+
+TEST(SmallFace, RingsAreRoundTheDialCentre)
+{
+    struct Ring {
+        const char* name;
+        double radius;
+        double offsetDegrees;
+    };
+    const Ring rings[] = {{"shpHour", 1245, 0}, {"shpMin", 1000, 0}, {"shpHalf", 1000, 15}};
+    SmallClock clock(10, 0);
+    for (const Ring& ring : rings) {
+        for (int i = 0; i < 12; ++i) {
+            const Control& c = *clock.face->find(std::string(ring.name) + "(" + std::to_string(i) + ")");
+            const surface::Rect b = c.bounds();
+            const double angle = (ring.offsetDegrees + 30.0 * i) * std::numbers::pi / 180.0;
+            const double dx = b.left + b.width / 2.0 - (1510 + ring.radius * std::sin(angle));
+            const double dy = b.top + b.height / 2.0 - (1500 - ring.radius * std::cos(angle));
+            EXPECT_LT(std::hypot(dx, dy), 75.0) << c.qualifiedName();
+        }
+    }
+}
+
+}  // namespace
