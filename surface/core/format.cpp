@@ -1,6 +1,7 @@
 #include "format.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -134,7 +135,11 @@ double readNumber(std::string_view text)
         }
     }
     if (!any) return 0.0;
-    return std::strtod(digits.c_str(), nullptr);
+    // from_chars always reads a point as the decimal separator; strtod would
+    // follow the process locale, which the toolkit sets from the desktop.
+    double value = 0.0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
 }
 
 }  // namespace surface

@@ -1,0 +1,152 @@
+#include "parameter_clock.h"
+
+#include <string>
+
+namespace faces {
+
+using namespace surface;
+
+namespace {
+
+constexpr Colour LightYellow(0xC0FFFF);
+constexpr Colour Purple(0x800080);
+
+struct DigitsLabel {
+    const char* name;
+    Rect place;
+    double points;
+};
+
+// Front to back. Each rectangle fits the caption "0".
+constexpr DigitsLabel DigitsLabels[] = {
+    {"lblHour", {780, 465, 1575, 3195}, 140.25},
+    {"lblMinute", {3000, 525, 540, 1155}, 48.75},
+    {"lblSecond1", {3120, 1485, 270, 555}, 24.0},
+};
+
+constexpr Twips SquareWidth = 255;
+
+struct SquarePlace {
+    Twips left;
+    Twips top;
+    Twips height;
+};
+
+// The squares of the seconds, index 0 in the bottom-left corner and rising
+// clockwise: up the left edge, along the top, down the right edge and back
+// along the bottom.
+constexpr std::array<SquarePlace, 60> SecondSquares = {{
+    {0, 3960, 270},    {0, 3696, 270},    {0, 3432, 270},    {0, 3168, 270},    {0, 2904, 270},    {0, 2640, 270},
+    {0, 2376, 270},    {0, 2112, 270},    {0, 1860, 270},    {0, 1584, 270},    {0, 1320, 270},    {0, 1056, 270},
+    {0, 792, 270},     {0, 528, 270},     {0, 264, 270},     {0, 0, 270},       {251, 0, 270},     {502, 0, 270},
+    {753, 0, 270},     {1004, 0, 270},    {1255, 0, 270},    {1506, 0, 270},    {1757, 0, 270},    {2008, 0, 270},
+    {2259, 0, 270},    {2510, 0, 270},    {2761, 0, 270},    {3012, 0, 270},    {3263, 0, 270},    {3514, 0, 270},
+    {3765, 0, 270},    {3765, 265, 265},  {3765, 525, 270},  {3765, 790, 270},  {3765, 1055, 270}, {3765, 1320, 270},
+    {3765, 1585, 270}, {3765, 1850, 270}, {3765, 2115, 270}, {3765, 2380, 270}, {3765, 2645, 270}, {3765, 2910, 270},
+    {3765, 3175, 270}, {3765, 3440, 265}, {3765, 3700, 265}, {3765, 3960, 270}, {3510, 3960, 270}, {3255, 3960, 270},
+    {3015, 3960, 270}, {2760, 3960, 270}, {2505, 3960, 270}, {2250, 3960, 270}, {2010, 3960, 270}, {1755, 3960, 270},
+    {1500, 3960, 270}, {1245, 3960, 270}, {1005, 3960, 270}, {750, 3960, 270},  {495, 3960, 270},  {240, 3960, 270},
+}};
+
+}  // namespace
+
+ParameterClock::ParameterClock(Runtime& runtime) : Form(runtime, "frmParameter")
+{
+    design.caption = "  Parameter";
+    design.border = BorderStyle::FixedSingle;
+    design.backColor = Colour(0x400040);
+    design.clientWidth = 4035;
+    design.clientHeight = 4230;
+
+    auto& timer = add<Timer>("Timer1");
+    timer.designInterval(100);
+    timer.onTimer = [this] { Timer1_Timer(); };
+
+    auto& logo = add<Picture>("Image1");
+    logo.setBounds({3285, 3510, 420, 420});
+    logo.image = "logo-square";
+    logo.stretch = true;
+
+    std::array<Label*, 3> labels{};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const DigitsLabel& row = DigitsLabels[i];
+        Label& label = add<Label>(row.name);
+        label.setBounds(row.place);
+        label.designCaption("0");
+        label.font = Font{"Arial", row.points, true};
+        label.alignment = Alignment::Center;
+        label.transparent = true;
+        label.autoSize = true;
+        label.designFore(LightYellow);
+        labels[i] = &label;
+    }
+    lblHour = labels[0];
+    lblMinute = labels[1];
+    lblSecond1 = labels[2];
+
+    for (std::size_t i = 0; i < shpSecond.size(); ++i) {
+        const SquarePlace& place = SecondSquares[i];
+        Shape& square = add<Shape>("shpSecond", static_cast<int>(i));
+        square.setBounds({place.left, place.top, SquareWidth, place.height});
+        square.shape = ShapeKind::Rectangle;
+        square.filled = true;
+        square.designFill(LightYellow);
+        shpSecond[i] = &square;
+    }
+
+    addMenu("mnuAbout", "&About");
+    addMenu("mnuLargeClock", "&Large Clock");
+}
+
+void ParameterClock::Load()
+{
+    for (Shape* square : shpSecond) square->setVisible(false);
+}
+
+void ParameterClock::Timer1_Timer()
+{
+    DisplayHour();
+    DisplayMinute();
+    DisplaySecond();
+}
+
+void ParameterClock::DisplayHour()
+{
+    lblHour->setCaption(std::to_string(now().hour));
+}
+
+void ParameterClock::DisplayMinute()
+{
+    lblMinute->setCaption(std::to_string(now().minute));
+}
+
+// In second 0 the frame empties; in second S the square of S turns light
+// yellow and, from S = 2 on, the square before it purple. The squares of the
+// seconds already passed stay shown, so the frame fills as the minute goes.
+// Only the end state of each tick is set: square 0 is never left shown, so it
+// is not shown and hidden again within one tick, and the nine later ticks of
+// a second set nothing that is not already so.
+void ParameterClock::DisplaySecond()
+{
+    const int s = now().second;
+    if (s == 0) {
+        for (Shape* square : shpSecond) square->setVisible(false);
+    } else {
+        Shape& current = *shpSecond[static_cast<std::size_t>(s)];
+        current.setVisible(true);
+        current.setFillColor(LightYellow);
+        if (s > 1) {
+            Shape& previous = *shpSecond[static_cast<std::size_t>(s - 1)];
+            previous.setVisible(true);
+            previous.setFillColor(Purple);
+        }
+    }
+    lblSecond1->setCaption(std::to_string(s));
+}
+
+std::unique_ptr<Form> makeParameterClock(Runtime& runtime)
+{
+    return std::make_unique<ParameterClock>(runtime);
+}
+
+}  // namespace faces

@@ -1,0 +1,57 @@
+#include "set_time_dialog.h"
+
+namespace faces {
+
+using namespace surface;
+
+SetTimeDialog::SetTimeDialog(Runtime& runtime) : Form(runtime, SetTimeDialogName)
+{
+    design.caption = "  Set Timer";
+    design.border = BorderStyle::FixedDialog;
+    design.controlBox = false;
+    design.maxButton = false;
+    design.minButton = false;
+    design.showInTaskbar = false;
+    design.start = StartPosition::CenterOwner;
+    design.backColor = colours::ActiveBorder;
+    design.clientWidth = 2265;
+    design.clientHeight = 1320;
+
+    // The labels take the dialog's own background, so they read as part of it
+    // rather than as lighter patches on the grey.
+    auto& targetLabel = add<Label>("lblTargetTime");
+    targetLabel.setBounds({240, 150, 855, 195});
+    targetLabel.designCaption("Target Time");
+    targetLabel.autoSize = true;
+    targetLabel.designBack(colours::ActiveBorder);
+
+    txtSetTime = &add<TextBox>("txtSetTime");
+    txtSetTime->setBounds({1185, 120, 780, 285});
+    txtSetTime->alignment = Alignment::Center;
+    txtSetTime->designBack(Colour(0xC0FFFF));
+
+    auto& instruction = add<Label>("lblInstruct");
+    instruction.setBounds({240, 435, 1785, 405});
+    instruction.designCaption("Enter 24-hour format with no punctuation.");
+    instruction.alignment = Alignment::Center;
+    instruction.wordWrap = true;
+    instruction.designBack(colours::ActiveBorder);
+
+    auto& close = add<Button>("cmdClose");
+    close.setBounds({750, 1005, 780, 255});
+    close.caption = "&Close";
+    close.onClick = [this](int) { cmdClose_Click(); };
+}
+
+// Closing drops the typed target; the next opening starts with an empty box.
+void SetTimeDialog::cmdClose_Click()
+{
+    runtime().close(SetTimeDialogName);
+}
+
+std::unique_ptr<Form> makeSetTimeDialog(Runtime& runtime)
+{
+    return std::make_unique<SetTimeDialog>(runtime);
+}
+
+}  // namespace faces
