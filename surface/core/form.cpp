@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "format.h"
 #include "runtime.h"
 
 namespace surface {
@@ -58,6 +59,11 @@ int Form::zIndex(const Control& control) const
 }
 
 TimeReading Form::now() const { return runtime_.clock().now(); }
+
+std::string Form::accessibleDescription() const
+{
+    return "The time is " + formatTime(now(), "h:mm:ss AM/PM");
+}
 
 void Form::controlChanged(const Control& control, const Rect& oldClientArea)
 {

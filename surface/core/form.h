@@ -77,6 +77,9 @@ public:
     virtual void Load() {}
     std::function<void()> onQueryUnload;
     virtual std::vector<Variable> variables() const { return {}; }
+    // What a screen reader says the window shows: by default the time read
+    // now, as "The time is 3:07:09 PM". A face may tell more.
+    virtual std::string accessibleDescription() const;
 
     // Controls, added front to back: the first added is drawn on top.
     template <class T>

@@ -58,6 +58,16 @@ FormWindow::FormWindow(Form& form, Runtime& runtime) : QWidget(nullptr), form_(&
     canvas_->setFrameless(form.design.border == BorderStyle::None);
     canvas_->onCloseRequested = [this] { requestClose(); };
     layout->addWidget(canvas_);
+
+    // Screen readers name the window and its picture by the caption and read
+    // the time from the description.
+    const QString name = QString::fromStdString(form.design.caption).trimmed();
+    setAccessibleName(name);
+    canvas_->setAccessibleName(name);
+    describeTimer_.setSingleShot(true);
+    describeTimer_.setInterval(0);  // once all the changes of one event are in
+    connect(&describeTimer_, &QTimer::timeout, this, &FormWindow::describe);
+    describe();
 }
 
 FormWindow::~FormWindow()
@@ -75,6 +85,7 @@ void FormWindow::detach()
     if (!form_) return;
     if (windows().value(form_) == this) windows().remove(form_);
     form_ = nullptr;
+    describeTimer_.stop();
     canvas_->detach();
     if (menus_) menus_->detach();
 }
@@ -146,24 +157,45 @@ void FormWindow::closeEvent(QCloseEvent* event)
     requestClose();
 }
 
+void FormWindow::scheduleDescription()
+{
+    if (!describeTimer_.isActive()) describeTimer_.start();
+}
+
+void FormWindow::describe()
+{
+    if (!form_) return;
+    const std::int64_t second = form_->now().localMs() / 1000;
+    if (second == describedSecond_) return;
+    describedSecond_ = second;
+    const QString text = QString::fromStdString(form_->accessibleDescription());
+    if (text == accessibleDescription()) return;
+    setAccessibleDescription(text);
+    canvas_->setAccessibleDescription(text);
+}
+
 void FormWindow::controlChanged(const Control& control, const Rect& oldClientArea)
 {
     canvas_->controlChanged(control, oldClientArea);
+    scheduleDescription();
 }
 
 void FormWindow::textChanged(const TextBox& box)
 {
     canvas_->textChanged(box);
+    scheduleDescription();
 }
 
 void FormWindow::menuChanged(const MenuItem& item)
 {
     if (menus_) menus_->update(item);
+    scheduleDescription();
 }
 
 void FormWindow::orderChanged()
 {
     canvas_->orderChanged();
+    scheduleDescription();
 }
 
 }  // namespace surface::qt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -46,6 +47,8 @@ private:
     void placeAtStart();
     void requestClose();
     bool alive() const;
+    void scheduleDescription();
+    void describe();
 
     Form* form_;
     Runtime& runtime_;
@@ -53,6 +56,10 @@ private:
     QMenuBar* bar_ = nullptr;
     std::unique_ptr<FormMenuBar> menus_;
     bool placed_ = false;
+    // The accessible description follows the form's changes, at most once
+    // for each second of the clock.
+    QTimer describeTimer_;
+    std::int64_t describedSecond_ = -1;
 };
 
 }  // namespace surface::qt

@@ -1,0 +1,116 @@
+// What screen readers get from the windows: a name from the caption, the
+// time shown in the description, and the menus' access keys.
+#include <QKeySequence>
+#include <QMenuBar>
+
+#include "large_clock_fixture.h"
+#include "shell/face_table.h"
+#include "surface/qt/form_canvas.h"
+
+namespace desktop_tests {
+namespace {
+
+using namespace surface;
+
+struct TimeRow {
+    int hour, minute, second;
+    const char* spoken;
+};
+
+class DescriptionTest : public LargeClockFixture, public ::testing::WithParamInterface<TimeRow> {};
+
+TEST_P(DescriptionTest, ReadsTheTimeShown)
+{
+    const TimeRow& row = GetParam();
+    // Opened a little before, so the time comes from the face's own ticks.
+    Form& form = openAt((row.hour + 23) % 24, 59, 58);
+    p.advanceToTime(row.hour, row.minute, row.second);
+    QCoreApplication::processEvents();
+    const qt::FormWindow& window = windowOf(form);
+    const QString expected = QStringLiteral("The time is ") + row.spoken;
+    EXPECT_EQ(window.accessibleDescription().toStdString(), expected.toStdString());
+    EXPECT_EQ(window.canvas()->accessibleDescription().toStdString(), expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(TimesOfDay, DescriptionTest,
+                         ::testing::Values(TimeRow{0, 0, 5, "12:00:05 AM"}, TimeRow{9, 0, 59, "9:00:59 AM"},
+                                           TimeRow{12, 0, 0, "12:00:00 PM"}, TimeRow{15, 7, 9, "3:07:09 PM"}));
+
+TEST_F(LargeClockFixture, MenusKeepTheirAccessKeys)
+{
+    Form& form = openAt(10, 0, 0);
+    QMenuBar* bar = windowOf(form).menuBar();
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> actions = bar->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(form.menus().size()));
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const std::string& caption = form.menus()[static_cast<std::size_t>(i)]->caption();
+        SCOPED_TRACE(caption);
+        const auto amp = caption.find('&');
+        ASSERT_NE(amp, std::string::npos);
+        EXPECT_EQ(QKeySequence::mnemonic(actions[i]->text()),
+                  QKeySequence(Qt::ALT | QChar(caption[amp + 1]).toUpper().unicode()));
+    }
+}
+
+// A window whose description counts how often it is asked for.
+class CountingForm : public Form {
+public:
+    using Form::Form;
+    std::string accessibleDescription() const override
+    {
+        ++asked;
+        return Form::accessibleDescription();
+    }
+    mutable int asked = 0;
+};
+
+TEST_F(LargeClockFixture, DescriptionIsReadAtMostOncePerSecondOfChanges)
+{
+    p.runtime.registerForm("frmBusy", [](Runtime& rt) {
+        auto form = std::make_unique<CountingForm>(rt, "frmBusy");
+        form->design.clientWidth = 100 * TwipsPerPixel;
+        form->design.clientHeight = 100 * TwipsPerPixel;
+        form->add<Shape>("shpLamp").setBounds({0, 0, 300, 300});
+        return form;
+    });
+    p.clock.set(2026, 12, 16, 8, 0, 0, 100);
+    p.runtime.dispatch([&] { p.runtime.show("frmBusy"); });
+    auto& form = static_cast<CountingForm&>(*p.runtime.find("frmBusy"));
+    auto& lamp = static_cast<Shape&>(*form.find("shpLamp"));
+    QCoreApplication::processEvents();
+    const int atOpen = form.asked;
+
+    // Many changes within one second, over several events: no new reading.
+    for (int i = 0; i < 50; ++i) {
+        p.clock.set(2026, 12, 16, 8, 0, 0, 200 + i * 10);
+        lamp.setFillColor(Colour(i % 2 ? 0x0000FF : 0xFF0000));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(form.asked, atOpen);
+
+    // The next second's changes give one new reading.
+    p.clock.set(2026, 12, 16, 8, 0, 1, 0);
+    for (int i = 0; i < 50; ++i) lamp.setFillColor(Colour(i % 2 ? 0x00FF00 : 0xFF0000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.asked, atOpen + 1);
+    EXPECT_EQ(view.windowOf(form)->accessibleDescription().toStdString(), "The time is 8:00:01 AM");
+}
+
+TEST(WindowNames, EveryWindowIsNamedByItsCaption)
+{
+    testing_support::FakePlatform p;
+    for (const shell::FaceTableRow& row : shell::faceTable()) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<Form> form = row.make(p.runtime);
+        qt::FormWindow window(*form, p.runtime);
+        const QString name = window.accessibleName();
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_EQ(name, name.trimmed());
+        EXPECT_TRUE(QString::fromStdString(form->design.caption).contains(name));
+        EXPECT_EQ(window.canvas()->accessibleName(), name);
+    }
+}
+
+}  // namespace
+}  // namespace desktop_tests

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks that a desktop finds
+# everything there: the program, its help document, the desktop entry, the
+# metainfo and the icons, each at its freedesktop place and consistent with
+# the others. Usage: install_layout.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+id=org.example.MarlixClock
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+expect_file() { [ -f "$prefix/$1" ] || fail "missing $1"; }
+
+expect_file bin/marlix-clock
+[ -x "$prefix/bin/marlix-clock" ] || fail "bin/marlix-clock is not executable"
+expect_file share/marlix-clock/Clock.hlp
+expect_file share/applications/$id.desktop
+expect_file share/metainfo/$id.metainfo.xml
+expect_file share/icons/hicolor/scalable/apps/$id.svg
+
+# Each pixel icon is as large as the folder it stands in says (PNG header).
+for size in 16 24 32 48 64 128 256; do
+  png=share/icons/hicolor/${size}x${size}/apps/$id.png
+  expect_file "$png"
+  [ -f "$prefix/$png" ] || continue
+  read -r width height < <(od -An -tu1 -j16 -N8 "$prefix/$png" |
+    awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
+  [ "$width x $height" = "$size x $size" ] || fail "$png is $width x $height"
+done
+
+# The entry starts the installed program and names the installed icon; the
+# metainfo launches the installed entry.
+entry=$prefix/share/applications/$id.desktop
+if [ -f "$entry" ]; then
+  exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+  [ -f "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  [ "$icon" = "$id" ] || fail "Icon=$icon, not $id"
+fi
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+if [ -f "$metainfo" ]; then
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $id.desktop"
+  grep -q '@[A-Z_]*@' "$metainfo" && fail "the metainfo has unfilled @...@ values"
+fi
+
+[ $failed -eq 0 ] && echo "installed layout OK"
+exit $failed

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "faces/dial/clock_large.h"
+#include "shell/window_names.h"
+#include "support/fake_platform.h"
+#include "surface/qt/form_window.h"
+#include "surface/qt/qt_view.h"
+
+namespace desktop_tests {
+
+// The Large clock open on a simulated clock with the Qt view attached; its
+// window is made but never shown on screen.
+class LargeClockFixture : public ::testing::Test {
+protected:
+    LargeClockFixture()
+    {
+        view.setShowWindows(false);
+        p.runtime.registerForm(shell::names::ClockLarge, faces::makeClockLarge);
+    }
+    ~LargeClockFixture() override
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    surface::Form& openAt(int hour, int minute, int second)
+    {
+        p.clock.set(2026, 12, 16, hour, minute, second, 0);
+        p.runtime.dispatch([&] { p.runtime.show(shell::names::ClockLarge); });
+        return *p.runtime.find(shell::names::ClockLarge);
+    }
+
+    surface::qt::FormWindow& windowOf(const surface::Form& form) { return *view.windowOf(form); }
+
+    testing_support::FakePlatform p;
+    surface::qt::QtView view{p.runtime};
+};
+
+}  // namespace desktop_tests
