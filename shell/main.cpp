@@ -1,10 +1,16 @@
 // Marlix Clock: starts the Qt application, the program's services and the
 // window runtime, and shows the Large clock.
 #include <QApplication>
+#include <cstdlib>
+#include <string>
 
 #include "shell/settings.h"
 #include "shell/shell.h"
+#include "shell/switch_table.h"
+#include "shell/window_names.h"
 #include "surface/core/runtime.h"
+#include "surface/qt/help_viewer.h"
+#include "surface/qt/mail_xdg.h"
 #include "surface/qt/null_services.h"
 #include "surface/qt/qt_locale.h"
 #include "surface/qt/qt_message_box.h"
@@ -15,6 +21,21 @@
 namespace {
 // Ticks fall this long after each grid point, so a tick reads the new second.
 constexpr std::int64_t TimerPhaseMs = 2;
+
+// MARLIX_START_FACE=<window name> (frmClockMed, frmParameter, frmColor, ...)
+// opens that face at start, through the Large clock's own menu switch, as if
+// the user had picked it. For benchmarks and demonstrations; unset, the
+// program starts on the Large clock alone.
+void openStartFace(shell::Shell& shell)
+{
+    const char* face = std::getenv("MARLIX_START_FACE");
+    if (!face || !*face) return;
+    for (const shell::SwitchEntry& entry : shell::switchTable()) {
+        if (entry.form != shell::names::ClockLarge || entry.target != face) continue;
+        shell.runtime().dispatch([&shell, &entry] { shell.runSwitch(entry.form, entry.entry); });
+        return;
+    }
+}
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -28,8 +49,8 @@ int main(int argc, char* argv[])
 
     surface::qt::SystemClock clock;
     surface::qt::QtMessageBox messages;
-    surface::qt::NullHelp help;
-    surface::qt::NullMail mail;
+    surface::qt::HelpViewer help;
+    surface::qt::XdgMail mail;
     surface::qt::QtLocale locale;
     surface::Platform platform{clock, messages, help, mail, locale};
 
@@ -39,5 +60,6 @@ int main(int argc, char* argv[])
     surface::qt::TimerDriver timers(runtime);
 
     shell.start();
+    openStartFace(shell);
     return QApplication::exec();
 }

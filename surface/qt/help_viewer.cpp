@@ -1,0 +1,116 @@
+#include "help_viewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTextBrowser>
+
+namespace surface::qt {
+
+namespace {
+
+constexpr auto DataSubfolder = "marlix-clock";
+
+void addFolder(QStringList& folders, const QString& folder)
+{
+    // A relative folder would depend on where the program was started from.
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) return;
+    const QString clean = QDir::cleanPath(folder);
+    if (!folders.contains(clean)) folders.append(clean);
+}
+
+// A help request names a document, not a path.
+bool isBareName(const QString& file)
+{
+    return !file.isEmpty() && file != "." && file != ".." && !file.contains('/') && !file.contains('\\');
+}
+
+QString escaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+}  // namespace
+
+HelpViewer::HelpViewer() : HelpViewer(programFolders()) {}
+
+HelpViewer::HelpViewer(QStringList folders)
+{
+    for (const QString& folder : folders) addFolder(folders_, folder);
+}
+
+HelpViewer::~HelpViewer()
+{
+    delete browser_.data();
+}
+
+QStringList HelpViewer::programFolders()
+{
+    QStringList folders;
+    addFolder(folders, QStringLiteral(MARLIX_DATA_BUILD_DIR));
+    for (const QString& base : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        addFolder(folders, base + '/' + DataSubfolder);
+    addFolder(folders, QStringLiteral(MARLIX_DATA_INSTALL_DIR));
+    return folders;
+}
+
+QString HelpViewer::locate(const QString& file) const
+{
+    if (!isBareName(file)) return {};
+    for (const QString& folder : folders_) {
+        const QFileInfo candidate(QDir(folder), file);
+        if (candidate.isFile() && candidate.isReadable()) return candidate.absoluteFilePath();
+    }
+    return {};
+}
+
+QTextBrowser* HelpViewer::ensureWindow()
+{
+    if (!browser_) {
+        browser_ = new QTextBrowser;
+        browser_->setWindowTitle(QStringLiteral("Marlix Clock Help"));
+        browser_->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-clock.svg")));
+        browser_->setAttribute(Qt::WA_QuitOnClose, false);
+        browser_->setOpenExternalLinks(false);
+        browser_->resize(620, 700);
+    }
+    return browser_;
+}
+
+void HelpViewer::showHelp(const std::string& file, int /*command*/)
+{
+    // Every request opens the document at its contents, at the top.
+    const QString name = QString::fromStdString(file);
+    const QString path = locate(name);
+    QFile document(path);
+    if (path.isEmpty() || !document.open(QIODevice::ReadOnly)) {
+        showMissing(name);
+    } else {
+        QTextBrowser* browser = ensureWindow();
+        browser->setSearchPaths({QFileInfo(path).absolutePath()});
+        browser->setHtml(QString::fromUtf8(document.readAll()));
+        browser->moveCursor(QTextCursor::Start);
+        browser->ensureCursorVisible();
+        shownPath_ = path;
+    }
+    QTextBrowser* browser = ensureWindow();
+    browser->show();
+    browser->raise();
+    browser->activateWindow();
+}
+
+void HelpViewer::showMissing(const QString& file)
+{
+    QString html = QStringLiteral(
+                       "<h2>Help is not available</h2><p>The help document <b>%1</b> was not found. "
+                       "It was looked for in these folders:</p><ul>")
+                       .arg(escaped(file.isEmpty() ? QStringLiteral("(no name)") : file));
+    for (const QString& folder : folders_) html += QStringLiteral("<li><tt>%1</tt></li>").arg(escaped(folder));
+    if (folders_.isEmpty()) html += QStringLiteral("<li>(no folders)</li>");
+    html += QStringLiteral("</ul><p>Reinstalling Marlix Clock puts the help document back in place.</p>");
+    ensureWindow()->setHtml(html);
+    shownPath_.clear();
+}
+
+}  // namespace surface::qt

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTextBrowser>
+
+#include "surface/core/services.h"
+
+namespace surface::qt {
+
+// Shows the program's help document in a window of its own. The document is
+// looked up by its bare name among the program's own data folders only (the
+// build tree's share folder and the installed data folders), never in the
+// current directory. The window is no window of the forms runtime: it does
+// not keep the program running, and one window serves every request.
+class HelpViewer : public surface::HelpService {
+public:
+    HelpViewer();
+    // For tests: search only these folders.
+    explicit HelpViewer(QStringList folders);
+    ~HelpViewer() override;
+    HelpViewer(const HelpViewer&) = delete;
+    HelpViewer& operator=(const HelpViewer&) = delete;
+
+    void showHelp(const std::string& file, int command) override;
+
+    // The folders searched, in order: absolute paths only.
+    const QStringList& folders() const { return folders_; }
+    // The document's full path, or empty when none of the folders holds it.
+    QString locate(const QString& file) const;
+
+    // The viewer window, once a request has opened it.
+    QTextBrowser* window() const { return browser_; }
+    // The document shown, or empty when the last request found none.
+    const QString& shownPath() const { return shownPath_; }
+
+    static QStringList programFolders();
+
+private:
+    QTextBrowser* ensureWindow();
+    void showMissing(const QString& file);
+
+    QStringList folders_;
+    QPointer<QTextBrowser> browser_;
+    QString shownPath_;
+};
+
+}  // namespace surface::qt
