@@ -1,6 +1,6 @@
 # Texts and addresses fixed at build time. Change them here only.
-set(MARLIX_PRODUCT_WEB_ADDRESS "https://marlix-clock.example.org" CACHE STRING "Product web address")
-set(MARLIX_SUPPORT_ADDRESS "support@marlix-clock.example.org" CACHE STRING "Support e-mail address")
+set(MARLIX_PRODUCT_WEB_ADDRESS "https://marlix.example" CACHE STRING "Product web address")
+set(MARLIX_SUPPORT_ADDRESS "support@marlix.example" CACHE STRING "Support e-mail address")
 set(MARLIX_APPLICATION_TITLE "Marlix Clock" CACHE STRING "Application title")
 set(MARLIX_ABOUT_DISTRIBUTION
   "Marlix Clock is distributed free of charge by Kestrin Darudorazer. Find the latest version at ${MARLIX_PRODUCT_WEB_ADDRESS}"

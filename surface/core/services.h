@@ -28,14 +28,16 @@ public:
 struct MailError {
     int number;
 };
-inline constexpr int MailLoginCancelled = 32003;
+inline constexpr int MailFailure = 32002;         // no mail system, no session, or it could not be started
+inline constexpr int MailLoginCancelled = 32003;  // the user cancelled the log-on
 
 // The user's mail system: a session and the message composed on it. Each call
-// may throw MailError.
+// may throw MailError; a call on a session handle that is not open throws
+// MailFailure.
 class MailService {
 public:
     virtual ~MailService() = default;
-    virtual long signOn(bool downloadMail, bool logonDialog) = 0;  // returns the session handle
+    virtual long signOn(bool downloadMail, bool logonDialog) = 0;  // returns the session handle, never 0
     virtual void signOff(long session) = 0;
     virtual void compose(long session) = 0;
     virtual void send(long session, const std::string& recipient, bool showDialog) = 0;

@@ -1,5 +1,6 @@
 #include "help_viewer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +49,12 @@ HelpViewer::~HelpViewer()
 QStringList HelpViewer::programFolders()
 {
     QStringList folders;
-    addFolder(folders, QStringLiteral(MARLIX_DATA_BUILD_DIR));
+    // The build tree's copy serves only a program that runs from that build tree,
+    // never an installed one.
+    const QString buildData = QStringLiteral(MARLIX_DATA_BUILD_DIR);
+    const QString buildBin = QFileInfo(buildData + QStringLiteral("/../../bin")).canonicalFilePath();
+    if (!buildBin.isEmpty() && QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath() == buildBin)
+        addFolder(folders, buildData);
     for (const QString& base : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         addFolder(folders, base + '/' + DataSubfolder);
     addFolder(folders, QStringLiteral(MARLIX_DATA_INSTALL_DIR));

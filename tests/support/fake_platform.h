@@ -62,18 +62,23 @@ public:
         if (signOnError != 0) throw surface::MailError{signOnError};
         return ++sessions;
     }
-    void signOff(long) override { calls.push_back("signOff"); }
+    void signOff(long session) override
+    {
+        calls.push_back("signOff");
+        signedOff.push_back(session);
+    }
     void compose(long session) override
     {
         calls.push_back("compose");
-        if (session == 0) throw surface::MailError{32002};
+        if (session == 0) throw surface::MailError{surface::MailFailure};
     }
     void send(long session, const std::string& recipient, bool) override
     {
         calls.push_back("send");
-        if (session == 0) throw surface::MailError{32002};
+        if (session == 0) throw surface::MailError{surface::MailFailure};
         lastRecipient = recipient;
     }
+    std::vector<long> signedOff;
 
 private:
     long sessions = 0;
