@@ -7,6 +7,6 @@ set(MARLIX_ABOUT_DISTRIBUTION
   CACHE STRING "About window: distribution note")
 set(MARLIX_ABOUT_AUTHORSHIP "Written by Kestrin Darudorazer. Version ${PROJECT_VERSION}"
   CACHE STRING "About window: authorship and version note")
-set(MARLIX_ABOUT_RIGHTS "(c) 2025-2026 Kestrin Darudorazer" CACHE STRING "About window: rights notice")
+set(MARLIX_ABOUT_RIGHTS "© 2026 Kestrin Darudorazer" CACHE STRING "About window: rights notice")
 
 configure_file(${CMAKE_SOURCE_DIR}/shell/settings.cpp.in ${CMAKE_BINARY_DIR}/generated/shell/settings.cpp @ONLY)

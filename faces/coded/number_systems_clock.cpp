@@ -95,6 +95,9 @@ NumberSystemsClock::NumberSystemsClock(Runtime& runtime) : Form(runtime, "frmNum
     lblDate->setBounds({465, 3150, 2205, 240});
     lblDate->designCaption("today");
     lblDate->alignment = Alignment::Center;
+    // Long dates of some locales are wider than the designed box: let the text keep its centre
+    // and grow to both sides rather than be cut off.
+    lblDate->autoSize = true;
 
     Picture& logo = add<Picture>("Image1");
     logo.setBounds({1320, 3450, 390, 390});
