@@ -1,6 +1,21 @@
 #include "face_table.h"
 
 #include "about_window.h"
+#include "faces/readout/big_numbers_clock.h"
+#include "faces/readout/parameter_clock.h"
+#include "faces/readout/set_time_dialog.h"
+#include "faces/readout/simple_clock.h"
+#include "faces/readout/stop_watch.h"
+#include "faces/coded/binary_clock.h"
+#include "faces/coded/grid_clock.h"
+#include "faces/coded/keyboard_clock.h"
+#include "faces/coded/number_systems_clock.h"
+#include "faces/dial/clock_medium.h"
+#include "faces/dial/clock_small.h"
+#include "faces/colour/color_clock.h"
+#include "faces/colour/small_color_clock.h"
+#include "faces/dial/clock_large.h"
+#include "email_window.h"
 #include "window_names.h"
 
 namespace shell {
@@ -17,22 +32,22 @@ const std::vector<FaceTableRow>& faceTable()
 {
     using namespace names;
     static const std::vector<FaceTableRow> table = {
-        {ClockMedium, placeholder<ClockMedium>},
-        {ClockSmall, placeholder<ClockSmall>},
-        {ClockLarge, placeholder<ClockLarge>},
-        {SimpleClock, placeholder<SimpleClock>},
-        {SetTime, placeholder<SetTime>},
-        {NumberSystems, placeholder<NumberSystems>},
-        {Parameter, placeholder<Parameter>},
-        {BigNumbers, placeholder<BigNumbers>},
-        {KeyBoard, placeholder<KeyBoard>},
-        {StopWatch, placeholder<StopWatch>},
-        {Grid, placeholder<Grid>},
-        {Binary, placeholder<Binary>},
-        {Color, placeholder<Color>},
-        {SmallColor, placeholder<SmallColor>},
+        {ClockMedium, faces::makeClockMedium},
+        {ClockSmall, faces::makeClockSmall},
+        {ClockLarge, faces::makeClockLarge},
+        {SimpleClock, faces::makeSimpleClock},
+        {SetTime, faces::makeSetTimeDialog},
+        {NumberSystems, faces::makeNumberSystems},
+        {Parameter, faces::makeParameterClock},
+        {BigNumbers, faces::makeBigNumbersClock},
+        {KeyBoard, faces::makeKeyBoardClock},
+        {StopWatch, faces::makeStopWatch},
+        {Grid, faces::makeGridClock},
+        {Binary, faces::makeBinary},
+        {Color, faces::makeColorClock},
+        {SmallColor, faces::makeSmallColorClock},
         {About, makeAboutWindow},
-        {EMail, placeholder<EMail>},
+        {EMail, makeEmailWindow},
     };
     return table;
 }

@@ -2,8 +2,12 @@
 // simulated clock, reading one command a line, and reports what they show.
 #include <QApplication>
 #include <QImage>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "scenario_runner.h"
 #include "surface/qt/render.h"
@@ -12,6 +16,14 @@ int main(int argc, char* argv[])
 {
     // Nothing here needs a display: render offscreen whatever the session has.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a private runtime folder; give it one quietly where the session has none.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const std::string dir = "/tmp/clock-scenario-" + std::to_string(getuid());
+        mkdir(dir.c_str(), 0700);
+        struct stat info {};
+        if (stat(dir.c_str(), &info) == 0 && info.st_uid == getuid() && (info.st_mode & 0077) == 0)
+            qputenv("XDG_RUNTIME_DIR", dir.c_str());
+    }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
 
