@@ -1,32 +1,24 @@
 #include "face_table.h"
 
 #include "about_window.h"
+#include "email_window.h"
+#include "faces/coded/binary_clock.h"
+#include "faces/coded/grid_clock.h"
+#include "faces/coded/keyboard_clock.h"
+#include "faces/coded/number_systems_clock.h"
+#include "faces/colour/color_clock.h"
+#include "faces/colour/small_color_clock.h"
+#include "faces/dial/clock_large.h"
+#include "faces/dial/clock_medium.h"
+#include "faces/dial/clock_small.h"
 #include "faces/readout/big_numbers_clock.h"
 #include "faces/readout/parameter_clock.h"
 #include "faces/readout/set_time_dialog.h"
 #include "faces/readout/simple_clock.h"
 #include "faces/readout/stop_watch.h"
-#include "faces/coded/binary_clock.h"
-#include "faces/coded/grid_clock.h"
-#include "faces/coded/keyboard_clock.h"
-#include "faces/coded/number_systems_clock.h"
-#include "faces/dial/clock_medium.h"
-#include "faces/dial/clock_small.h"
-#include "faces/colour/color_clock.h"
-#include "faces/colour/small_color_clock.h"
-#include "faces/dial/clock_large.h"
-#include "email_window.h"
 #include "window_names.h"
 
 namespace shell {
-
-namespace {
-template <const char* const& Name>
-std::unique_ptr<surface::Form> placeholder(surface::Runtime& runtime)
-{
-    return makePlaceholder(runtime, Name);
-}
-}  // namespace
 
 const std::vector<FaceTableRow>& faceTable()
 {
