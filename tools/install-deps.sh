@@ -9,6 +9,8 @@ packages=(
   libgtest-dev googletest
   fonts-liberation fonts-dejavu-core
   xdg-utils python3
+  librapidcheck-dev strace
+  desktop-file-utils appstream
 )
 
 missing=()

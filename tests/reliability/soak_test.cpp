@@ -1,0 +1,143 @@
+// A long run of simulated seconds across every face, with the Qt view
+// attached and painting: resident memory settles after a warm-up pass.
+// MARLIX_SOAK_TICKS sets the number of seconds (tools/soak.sh runs a million).
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QPixmapCache>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "shell/shell.h"
+#include "support/fake_platform.h"
+#include "surface/qt/qt_view.h"
+#include "surface/qt/render.h"
+
+namespace {
+
+// Resident memory in bytes, after handing freed heap back to the system so
+// that only memory in use counts. Qt's pixmap cache is emptied first: the
+// style keeps a pixmap of every button it draws under a key that is new for
+// each window, up to the cache's own limit of 10 MiB, which is Qt's bounded
+// cache rather than memory the program holds on to.
+long residentBytes()
+{
+    QPixmapCache::clear();
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Bytes of heap handed out and not yet freed.
+long heapInUse()
+{
+    return static_cast<long>(mallinfo2().uordblks);
+}
+
+double mib(long bytes)
+{
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// Every face in turn, by the Large clock's entries; the Large clock itself between them.
+const char* const Cycle[][2] = {
+    {"frmClockLrg", nullptr},           {"frmClockMed", "mnuMedium"},       {"frmClockSml", "mnuSmall"},
+    {"frmKBClock", "mnuKBClock"},       {"frmSimpleClock", "mnuSimple"},    {"frmNumSysTime", "mnuNumSys"},
+    {"frmParameter", "mnuParameter"},   {"frmBigNumbers", "mnuBigNumbers"}, {"frmStopWatch", "mnuStopWatch"},
+    {"frmGridClock", "mnuGridClock"},   {"frmBinary", "mnuBinary"},         {"frmColor", "mnuColor"},
+    {"frmSmallColor", "mnuSmallColor"},
+};
+
+class Soak {
+public:
+    Soak()
+    {
+        p.clock.set(2026, 3, 28, 23, 50, 0, 300);  // crosses midnight and the hours
+        shell.start();
+    }
+
+    void click(const std::string& window, const std::string& entry)
+    {
+        surface::Form* form = p.runtime.find(window);
+        ASSERT_NE(form, nullptr) << window;
+        surface::MenuItem* item = form->findMenu(entry);
+        ASSERT_NE(item, nullptr) << entry;
+        p.runtime.dispatch([item] { item->onClick(); });
+    }
+    // From whatever face is open to the face at `index` of the cycle.
+    void switchTo(std::size_t index)
+    {
+        std::string current;
+        for (const surface::Form* form : p.runtime.openForms())
+            if (form->name() != "frmAbout") current = form->name();
+        if (current != "frmClockLrg") click(current, "mnuLargeClock");
+        if (Cycle[index][1]) click("frmClockLrg", Cycle[index][1]);
+        ASSERT_TRUE(p.runtime.isOpen(Cycle[index][0]));
+        // The About window comes and goes with every switch.
+        click(Cycle[index][0], "mnuAbout");
+    }
+    // One simulated second; the view paints what changed.
+    void tick()
+    {
+        p.advanceBy(1000);
+        QCoreApplication::processEvents();
+        // As the program's event loop does: windows closed by a switch are deleted once back in the loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void renderOpenWindows()
+    {
+        for (surface::Form* form : p.runtime.openForms()) surface::qt::renderClientArea(*form);
+    }
+
+    testing_support::FakePlatform p;
+    shell::Shell shell{p.runtime};
+    surface::qt::QtView view{p.runtime};
+};
+
+TEST(Soak, ResidentMemorySettlesAcrossEveryFace)
+{
+    const char* env = std::getenv("MARLIX_SOAK_TICKS");
+    const long ticks = env ? std::atol(env) : 30'000;
+    constexpr long TicksPerFace = 1000;
+    const long warmUp = TicksPerFace * static_cast<long>(std::size(Cycle));  // one pass through every face
+    ASSERT_GT(ticks, warmUp) << "the soak needs more than one pass";
+
+    Soak soak;
+    const long atStart = residentBytes();
+    const long heapAtStart = heapInUse();
+    long afterWarmUp = 0, heapAfterWarmUp = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (long t = 0; t < ticks; ++t) {
+        if (t % TicksPerFace == 0) {
+            soak.switchTo(static_cast<std::size_t>(t / TicksPerFace) % std::size(Cycle));
+            soak.renderOpenWindows();
+        }
+        if (t == warmUp) {
+            afterWarmUp = residentBytes();
+            heapAfterWarmUp = heapInUse();
+        }
+        soak.tick();
+        ASSERT_FALSE(soak.p.runtime.ended());
+    }
+    const long atEnd = residentBytes();
+    const long heapAtEnd = heapInUse();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const surface::TimeReading end = soak.p.clock.now();
+    std::printf(
+        "soak: %ld simulated seconds from 2026-03-28 23:50:00 to %04d-%02d-%02d %02d:%02d:%02d, Qt view "
+        "attached, %.1f s\n",
+        ticks, end.year, end.month, end.day, end.hour, end.minute, end.second, seconds);
+    std::printf("soak: RSS at start %.2f MiB, after warm-up %.2f MiB, at end %.2f MiB: growth after warm-up %.3f MiB\n",
+                mib(atStart), mib(afterWarmUp), mib(atEnd), mib(atEnd - afterWarmUp));
+    std::printf("soak: heap in use at start %.2f MiB, after warm-up %.2f MiB, at end %.2f MiB: growth %.3f MiB\n",
+                mib(heapAtStart), mib(heapAfterWarmUp), mib(heapAtEnd), mib(heapAtEnd - heapAfterWarmUp));
+    EXPECT_LT(atEnd - afterWarmUp, 1L << 20);
+}
+
+}  // namespace
