@@ -120,7 +120,7 @@ void ClockLarge::addMenus()
     // shell, by name; this face wires only its own two entries.
     addMenu("mnuAbout", "&About   ");
     MenuItem& size = addMenu("mnuSize", "&Size/Style   ");
-    static const std::array<std::array<const char*, 2>, 12> Switches = {{
+    static const MenuEntryDesign Switches[] = {
         {"mnuMedium", "&Medium"},
         {"mnuSmall", "S&mall"},
         {"mnuKBClock", "&KeyBoard Clock"},
@@ -133,8 +133,8 @@ void ClockLarge::addMenus()
         {"mnuBinary", "B&inary Clock"},
         {"mnuColor", "&Color Clock"},
         {"mnuSmallColor", "Small Color Clock"},
-    }};
-    for (const auto& [name, caption] : Switches) size.add(name, caption);
+    };
+    size.addAll(Switches);
     addMenu("mnuNumDisp", "Show/Hide &Numbers   ").onClick = [this] { mnuNumDisp_Click(); };
     addMenu("mnuHelp", "&Help   ").onClick = [this] { mnuHelp_Click(); };
     addMenu("mnuContact", "&E-Mail Contact   ");

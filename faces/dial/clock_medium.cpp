@@ -45,12 +45,7 @@ constexpr Colour Black(0x000000);
 constexpr int HourNineIndex = 9;
 constexpr int LastBlackMinuteNumber = 5;  // minute numbers 0 to 5 are written in black
 
-struct MenuRow {
-    const char* name;
-    const char* caption;
-};
-
-const MenuRow SizeMenu[] = {
+const MenuEntryDesign SizeMenu[] = {
     {"mnuLarge", "&Large"},
     {"mnuSmall", "&Small"},
     {"mnuKBClock", "&Keyboard Clock"},
@@ -167,7 +162,7 @@ void ClockMedium::buildMenus()
 {
     addMenu("mnuAbout", "&About    ");
     MenuItem& size = addMenu("mnuSize", "Size/Style");
-    for (const MenuRow& row : SizeMenu) size.add(row.name, row.caption);
+    size.addAll(SizeMenu);
     addMenu("mnuNumDisp", "Show/Hide &Numbers     ").onClick = [this] { ToggleNumbers(); };
     addMenu("mnuHelp", "&Help   ").onClick = [this] { mnuHelp_Click(); };
     addMenu("mnuLargeClock", "&Large Clock");

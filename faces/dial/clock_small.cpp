@@ -40,12 +40,7 @@ constexpr int LastBlackHalfDot = 5;
 // From the third minute of its span a minute disc gives way to its half dot.
 constexpr int MinutesBeforeHalfDot = 2;
 
-struct MenuRow {
-    const char* name;
-    const char* caption;
-};
-
-const MenuRow SizeMenu[] = {
+const MenuEntryDesign SizeMenu[] = {
     {"mnuLarge", "&Large"},
     {"mnuMedium", "&Medium"},
     {"mnuKBClock", "&KeyBoard Clock"},
@@ -122,7 +117,7 @@ void ClockSmall::buildMenus()
 {
     addMenu("mnuAbout", "&About");
     MenuItem& size = addMenu("mnuSize", "Size");
-    for (const MenuRow& row : SizeMenu) size.add(row.name, row.caption);
+    size.addAll(SizeMenu);
     addMenu("mnuShowNumbers", "Show/Hide &Digital").onClick = [this] { mnuShowNumbers_Click(); };
     addMenu("mnuLargeClock", "&Large Clock");
 }
