@@ -1,5 +1,9 @@
 #include "qt_view.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -42,6 +46,15 @@ void QtView::formShown(Form& form)
     QTimer::singleShot(0, window, [window] { window->showAndRaise(); });
 }
 
+namespace {
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+}  // namespace
+
 void QtView::formClosing(Form& form)
 {
     const auto it = windows_.find(&form);
@@ -54,6 +67,9 @@ void QtView::formClosing(Form& form)
     window->hide();
     // Not now: the close may run inside a handler of this very window.
     window->deleteLater();
+    // A clock runs for weeks and switches faces now and then: once a closed
+    // window is gone, hand the memory it freed back to the system.
+    QObject::connect(window, &QObject::destroyed, [] { releaseFreedMemory(); });
 }
 
 void QtView::programEnded()
