@@ -54,10 +54,7 @@ Twips columnLeft(int k)
 Shape& addBar(Form& form, const char* name, int index, Rect place, Colour fill)
 {
     Shape& bar = form.add<Shape>(name, index);
-    bar.shape = ShapeKind::Rectangle;
-    bar.filled = true;
-    bar.borderVisible = false;
-    bar.designFill(fill);
+    bar.designSolid(ShapeKind::Rectangle, fill);
     bar.setBounds(place);
     return bar;
 }

@@ -54,10 +54,7 @@ void ColorClock::addDialControls()
     Image2->setBounds({3615, 3480, 405, 390});
 
     shpCenter = &add<Shape>("shpCenter");
-    shpCenter->shape = ShapeKind::Circle;
-    shpCenter->filled = true;
-    shpCenter->borderVisible = false;
-    shpCenter->designFill(0xE0E0E0);
+    shpCenter->designSolid(ShapeKind::Circle, 0xE0E0E0);
     shpCenter->setBounds({3510, 3345, 630, 660});
 
     // The newest second's ray lies on top where the rays overlap near the

@@ -41,19 +41,13 @@ SmallColorClock::SmallColorClock(Runtime& runtime) : Form(runtime, "frmSmallColo
     Image2->setBounds({2805, 3300, 375, 390});
 
     shpSec = &add<Shape>("shpSec");
-    shpSec->shape = ShapeKind::Oval;
-    shpSec->filled = true;
-    shpSec->borderVisible = false;
-    shpSec->designFill(0xFFFFFF);
+    shpSec->designSolid(ShapeKind::Oval, 0xFFFFFF);
     shpSec->setBounds({390, 390, 2715, 2910});
 
     for (int k = 0; k < minute_ring::Count; ++k) {
         Shape& block = add<Shape>("shpMinBlock", k);
         const Point centre = minute_ring::pointAt(dial::BlockRing, k);
-        block.shape = ShapeKind::Circle;
-        block.filled = true;
-        block.borderVisible = false;
-        block.designFill(minute_ring::BlockWhite);
+        block.designSolid(ShapeKind::Circle, minute_ring::BlockWhite);
         block.setBounds({centre.x - dial::BlockHalf, centre.y - dial::BlockHalf, dial::BlockSize, dial::BlockSize});
         shpMinBlock[k] = &block;
     }

@@ -67,10 +67,7 @@ void ClockLarge::addControls()
     for (int i = 59; i >= 0; --i) {
         Shape& dot = add<Shape>("shpSec", i);
         dot.setBounds(layout::secondDotPlace(i));
-        dot.shape = ShapeKind::Circle;
-        dot.filled = true;
-        dot.borderVisible = false;
-        dot.designFill(DarkRed);
+        dot.designSolid(ShapeKind::Circle, DarkRed);
         shpSec[i] = &dot;
     }
 
@@ -101,10 +98,7 @@ void ClockLarge::addControls()
 
         Shape& disc = add<Shape>("shpHour", k);
         disc.setBounds(place.disc);
-        disc.shape = ShapeKind::Circle;
-        disc.filled = true;
-        disc.borderVisible = false;
-        disc.designFill(Red);
+        disc.designSolid(ShapeKind::Circle, Red);
         shpHour[k] = &disc;
     }
 

@@ -64,10 +64,7 @@ Shape& addDisc(Form& form, const char* name, int index, Place at, Twips size, Co
 {
     auto& disc = form.add<Shape>(name, index);
     disc.setBounds({at.left, at.top, size, size});
-    disc.shape = ShapeKind::Circle;
-    disc.filled = true;
-    disc.borderVisible = false;
-    disc.designFill(fill);
+    disc.designSolid(ShapeKind::Circle, fill);
     return disc;
 }
 

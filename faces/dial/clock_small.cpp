@@ -59,10 +59,7 @@ Shape& addDisc(Form& form, const char* name, int index, Place at, Twips width, T
 {
     auto& disc = form.add<Shape>(name, index);
     disc.setBounds({at.left, at.top, width, height});
-    disc.shape = ShapeKind::Circle;
-    disc.filled = true;
-    disc.borderVisible = false;
-    disc.designFill(fill);
+    disc.designSolid(ShapeKind::Circle, fill);
     return disc;
 }
 

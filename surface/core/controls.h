@@ -98,6 +98,14 @@ public:
     void setBorderColor(Colour c);
     // Designed colours, set before the form is shown; no repaint.
     void designFill(Colour c) { fill_ = c; }
+    // The look most designs give a shape: filled solid with `fill`, no border.
+    void designSolid(ShapeKind kind, Colour fill)
+    {
+        shape = kind;
+        filled = true;
+        borderVisible = false;
+        fill_ = fill;
+    }
     void designBorder(Colour c) { border_ = c; }
 
 private:
