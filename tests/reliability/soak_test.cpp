@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QPixmapCache>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,13 +19,11 @@
 namespace {
 
 // Resident memory in bytes, after handing freed heap back to the system so
-// that only memory in use counts. Qt's pixmap cache is emptied first: the
-// style keeps a pixmap of every button it draws under a key that is new for
-// each window, up to the cache's own limit of 10 MiB, which is Qt's bounded
-// cache rather than memory the program holds on to.
+// that only memory in use counts.
 long residentBytes()
 {
-    QPixmapCache::clear();
+    // Windows closed by the last switch are deleted first, as the event loop would.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
@@ -125,6 +122,9 @@ TEST(Soak, ResidentMemorySettlesAcrossEveryFace)
         soak.tick();
         ASSERT_FALSE(soak.p.runtime.ended());
     }
+    // Measured with the same windows open as after the warm-up.
+    soak.switchTo(0);
+    soak.renderOpenWindows();
     const long atEnd = residentBytes();
     const long heapAtEnd = heapInUse();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
