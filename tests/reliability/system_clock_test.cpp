@@ -2,11 +2,15 @@
 // zone changes under it and while summer time begins and ends.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "surface/qt/system_clock.h"
 
@@ -135,6 +139,45 @@ TEST_F(ZoneTest, SummerTimeBeginningAndEndingWhileRunning)
         EXPECT_NEAR(static_cast<double>(after - before[i]),
                     static_cast<double>(rows[i].expectedJumpMs + (Ahead + 1) * 1000), 1500.0);
     }
+}
+
+// Runs `command` with sh and returns what it printed, or nothing and false when it failed.
+bool runShell(const std::string& command, std::string& output)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return false;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    return pclose(pipe) == 0;
+}
+
+TEST_F(ZoneTest, FollowsTheMachinesZoneWhenTZIsUnset)
+{
+    // The machine's zone file is swapped in a private mount namespace, so the
+    // real one is never touched.
+    char file[] = "/tmp/marlix-localtime-XXXXXX";
+    const int fd = mkstemp(file);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const std::string quoted = std::string("'") + file + "'";
+    // Runs the rest of a command line with `file` mounted over /etc/localtime.
+    const std::string withZoneFile = "unshare -rm sh -c 'mount --bind \"$0\" /etc/localtime && exec \"$@\"' " + quoted;
+    std::string ignored;
+    if (!runShell("cp /etc/localtime " + quoted + " && " + withZoneFile + " true 2>/dev/null", ignored)) {
+        std::remove(file);
+        GTEST_SKIP() << "this machine gives no private mount namespace (unshare -rm) or zone files";
+    }
+    const std::vector<std::string> zones = {"Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "Etc/UTC"};
+    std::string command = "env -u TZ " + withZoneFile + " " ZONE_PROBE " " + quoted;
+    for (const std::string& zone : zones) command += " " + zone;
+    std::string output;
+    const bool ran = runShell(command, output);
+    std::remove(file);
+    ASSERT_TRUE(ran) << output;
+
+    std::string expected;
+    for (const std::string& zone : zones) expected += zone + " " + std::to_string(zoneOffsetMinutes(zone)) + "\n";
+    EXPECT_EQ(output, expected);
 }
 
 }  // namespace
