@@ -9,7 +9,7 @@ packages=(
   libgtest-dev googletest
   fonts-liberation fonts-dejavu-core
   xdg-utils python3
-  librapidcheck-dev strace
+  librapidcheck-dev strace locales
   desktop-file-utils appstream
 )
 

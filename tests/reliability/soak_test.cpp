@@ -18,6 +18,20 @@
 
 namespace {
 
+// AddressSanitizer keeps freed memory in quarantine for a while, so resident
+// memory says nothing there; the sanitizer build runs the soak for its reports.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ResidentMemoryIsMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ResidentMemoryIsMeaningful = false;
+#else
+constexpr bool ResidentMemoryIsMeaningful = true;
+#endif
+#else
+constexpr bool ResidentMemoryIsMeaningful = true;
+#endif
+
 // Resident memory in bytes, after handing freed heap back to the system so
 // that only memory in use counts.
 long residentBytes()
@@ -137,7 +151,10 @@ TEST(Soak, ResidentMemorySettlesAcrossEveryFace)
                 mib(atStart), mib(afterWarmUp), mib(atEnd), mib(atEnd - afterWarmUp));
     std::printf("soak: heap in use at start %.2f MiB, after warm-up %.2f MiB, at end %.2f MiB: growth %.3f MiB\n",
                 mib(heapAtStart), mib(heapAfterWarmUp), mib(heapAtEnd), mib(heapAtEnd - heapAfterWarmUp));
-    EXPECT_LT(atEnd - afterWarmUp, 1L << 20);
+    if (ResidentMemoryIsMeaningful)
+        EXPECT_LT(atEnd - afterWarmUp, 1L << 20);
+    else
+        std::printf("soak: growth not judged under AddressSanitizer, which holds freed memory in quarantine\n");
 }
 
 }  // namespace

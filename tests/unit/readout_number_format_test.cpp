@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,20 +39,37 @@ TEST(ReadoutNumbers, ReadsAMinusSignAndTheLongestRunOfDigitsWithOnePoint)
     for (const Row& row : rows) EXPECT_DOUBLE_EQ(surface::readNumber(row.text), row.value) << row.text;
 }
 
+// Puts the process in a locale whose decimal separator is a comma: one the
+// machine has, or else German compiled from the C library's locale sources
+// into `folder`. False when neither can be had.
+bool useCommaLocale(const std::filesystem::path& folder)
+{
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8", "ru_RU.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) return true;
+    const std::string compile =
+        "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(compile.c_str()) != 0) return false;
+    setenv("LOCPATH", folder.c_str(), 1);
+    const bool set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    return set;
+}
+
 // The toolkit sets the process locale from the desktop; a comma locale must
 // not turn "845.2" into 845.
 TEST(ReadoutNumbers, ReadingIgnoresTheProcessLocale)
 {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    bool commaLocale = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8", "ru_RU.UTF-8"})
-        if (std::setlocale(LC_NUMERIC, name)) {
-            commaLocale = true;
-            break;
-        }
-    if (!commaLocale) GTEST_SKIP() << "no locale with a decimal comma installed";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("marlix-locale-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const bool commaLocale = useCommaLocale(folder);
     const double read = surface::readNumber("845.2");
+    const char separator = *std::localeconv()->decimal_point;
     std::setlocale(LC_NUMERIC, previous.c_str());
+    std::filesystem::remove_all(folder);
+    if (!commaLocale) GTEST_SKIP() << "no locale with a decimal comma, and localedef could not make one";
+    ASSERT_EQ(separator, ',');
     EXPECT_DOUBLE_EQ(read, 845.2);
 }
 
