@@ -2,17 +2,18 @@
 
 #include <string>
 
+#include "faces/palette.h"
+
 namespace faces {
 
 using namespace surface;
+using namespace palette;
 
 namespace {
 
-constexpr Colour Background = 0x404040;
-constexpr Colour Yellow = 0x00FFFF;
+constexpr Colour Background = DarkGrey;
 constexpr Colour PaleYellow = 0x80FFFF;
-constexpr Colour DotGrey = 0x808080;
-constexpr Colour White = 0xFFFFFF;
+constexpr Colour DotGrey = Grey;
 // Half-day colour: cyan before noon, red from noon.
 constexpr std::array<Colour, 2> HalfDayColour = {Colour(0xFFFF00), Colour(0x0000FF)};
 

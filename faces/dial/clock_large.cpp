@@ -1,19 +1,17 @@
 #include "clock_large.h"
 
+#include "faces/palette.h"
 #include "large_layout.h"
 
 namespace faces {
 
 using namespace surface;
+using namespace palette;
 namespace layout = large_layout;
 
 namespace {
 
-constexpr Colour Red = Colour(0x0000FF);
 constexpr Colour DarkRed = Colour(0x0000C0);
-constexpr Colour Black = Colour(0x000000);
-constexpr Colour White = Colour(0xFFFFFF);
-constexpr Colour Grey = Colour(0x808080);
 constexpr Colour VeryLightGrey = Colour(0xE0E0E0);
 constexpr Colour LightBlue = Colour(0xFF8080);
 

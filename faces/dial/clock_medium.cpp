@@ -2,16 +2,15 @@
 
 #include <string>
 
+#include "faces/dial/dial_disc.h"
+#include "faces/palette.h"
+
 namespace faces {
 
 using namespace surface;
+using namespace palette;
 
 namespace {
-
-struct Place {
-    Twips left;
-    Twips top;
-};
 
 // Designed places inside Picture1, by index (0 at 12 o'clock, clockwise).
 struct DialRow {
@@ -37,11 +36,6 @@ const DialRow Layout[12] = {
     {{1560, 765}, {1680, 870}, {1965, 1395}, {2040, 1500}, {2610, 1785}},
 };
 
-constexpr Colour Red(0x0000FF);
-constexpr Colour Yellow(0x00FFFF);
-constexpr Colour White(0xFFFFFF);
-constexpr Colour Black(0x000000);
-
 constexpr int HourNineIndex = 9;
 constexpr int LastBlackMinuteNumber = 5;  // minute numbers 0 to 5 are written in black
 
@@ -59,14 +53,6 @@ const MenuEntryDesign SizeMenu[] = {
     {"mnuColor", "Color Clock"},
     {"mnuSmallColor", "Small Color Clock"},
 };
-
-Shape& addDisc(Form& form, const char* name, int index, Place at, Twips size, Colour fill)
-{
-    auto& disc = form.add<Shape>(name, index);
-    disc.setBounds({at.left, at.top, size, size});
-    disc.designSolid(ShapeKind::Circle, fill);
-    return disc;
-}
 
 // A number label sized to its caption, as designed for one and two digits.
 struct NumberStyle {
@@ -130,10 +116,10 @@ ClockMedium::ClockMedium(Runtime& runtime) : Form(runtime, "frmClockMed")
 
     for (int i = 0; i < 12; ++i) {
         const Twips size = i == 11 ? 225 : 222;
-        shpHalf[i] = &addDisc(*this, "shpHalf", i, Layout[i].half, size, Yellow);
+        shpHalf[i] = &addDisc(*this, "shpHalf", i, Layout[i].half, size, size, Yellow);
     }
-    for (int i = 11; i >= 0; --i) shpMin[i] = &addDisc(*this, "shpMin", i, Layout[i].minute, 495, Yellow);
-    for (int k = 11; k >= 0; --k) shpHour[k] = &addDisc(*this, "shpHour", k, Layout[k].hour, 705, Red);
+    for (int i = 11; i >= 0; --i) shpMin[i] = &addDisc(*this, "shpMin", i, Layout[i].minute, 495, 495, Yellow);
+    for (int k = 11; k >= 0; --k) shpHour[k] = &addDisc(*this, "shpHour", k, Layout[k].hour, 705, 705, Red);
 
     Picture1 = &add<Picture>("Picture1");
     Picture1->setBounds({435, 405, 5925, 6045});

@@ -1,17 +1,15 @@
 #include "clock_small.h"
 
+#include "faces/dial/dial_disc.h"
+#include "faces/palette.h"
 #include "surface/core/format.h"
 
 namespace faces {
 
 using namespace surface;
+using namespace palette;
 
 namespace {
-
-struct Place {
-    Twips left;
-    Twips top;
-};
 
 // Designed places, by index (0 at 12 o'clock, clockwise).
 struct DialRow {
@@ -28,12 +26,6 @@ const DialRow Layout[12] = {
     {{270, 1965}, {570, 1920}, {465, 1725}},    {{105, 1350}, {420, 1425}, {450, 1200}},
     {{270, 720}, {555, 930}, {705, 735}},       {{750, 270}, {930, 540}, {1170, 480}},
 };
-
-constexpr Colour Red(0x0000FF);
-constexpr Colour Yellow(0x00FFFF);
-constexpr Colour White(0xFFFFFF);
-constexpr Colour Black(0x000000);
-constexpr Colour DarkGrey(0x404040);
 
 // A span's half dot turns black in the first half of the hour, white in the second.
 constexpr int LastBlackHalfDot = 5;
@@ -54,14 +46,6 @@ const MenuEntryDesign SizeMenu[] = {
     {"mnuColor", "&Color Clock"},
     {"mnuSmallColor", "Small Color"},
 };
-
-Shape& addDisc(Form& form, const char* name, int index, Place at, Twips width, Twips height, Colour fill)
-{
-    auto& disc = form.add<Shape>(name, index);
-    disc.setBounds({at.left, at.top, width, height});
-    disc.designSolid(ShapeKind::Circle, fill);
-    return disc;
-}
 
 }  // namespace
 

@@ -3,15 +3,16 @@
 #include <array>
 #include <cmath>
 
+#include "faces/palette.h"
 #include "surface/core/format.h"
 
 namespace faces {
 
 using namespace surface;
+using namespace palette;
 
 namespace {
 
-constexpr Colour White(0xFFFFFF);
 constexpr int SecondsPerDay = 86400;
 
 int secondsOfDay(const TimeOfDay& t)
