@@ -5,66 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "dial_fixture.h"
 #include "faces/dial/clock_medium.h"
-#include "support/fake_platform.h"
 
 namespace {
 
-using surface::Colour;
+using namespace dial_test;
 using surface::Shape;
 
-constexpr Colour Red(0x0000FF);
-constexpr Colour LightBlue(0xFF8080);
-constexpr Colour Black(0x000000);
-constexpr Colour DarkGrey(0x404040);
-constexpr Colour LightGrey(0xC0C0C0);
-constexpr Colour VeryLightGrey(0xE0E0E0);
-constexpr Colour White(0xFFFFFF);
-constexpr Colour Yellow(0x00FFFF);
-
-struct MediumClock {
-    testing_support::FakePlatform p;
-    faces::ClockMedium* face = nullptr;
-
+struct MediumClock : OpenDial<faces::ClockMedium> {
     MediumClock(int hour, int minute, int second)
+        : OpenDial("frmClockMed", faces::makeClockMedium, hour, minute, second, 0)
     {
-        p.runtime.registerForm("frmClockMed", faces::makeClockMedium);
-        p.clock.set(2026, 12, 16, hour, minute, second);
-        p.runtime.dispatch([&] { p.runtime.show("frmClockMed"); });
-        face = static_cast<faces::ClockMedium*>(p.runtime.find("frmClockMed"));
-    }
-    Shape& shape(const std::string& ring, int i) const
-    {
-        return *static_cast<Shape*>(face->find(ring + "(" + std::to_string(i) + ")"));
-    }
-    void click(const char* menu)
-    {
-        p.runtime.dispatch([&] { face->findMenu(menu)->onClick(); });
     }
 };
-
-// Indices `from` to `to` of one ring: shown or hidden, and the fill they show.
-struct RingExpectation {
-    const char* ring;
-    int from;
-    int to;
-    bool visible;
-    std::optional<Colour> fill;
-};
-
-void expectRings(const MediumClock& clock, const std::vector<RingExpectation>& rows, const std::string& when)
-{
-    for (const RingExpectation& row : rows) {
-        for (int i = row.from; i <= row.to; ++i) {
-            const Shape& s = clock.shape(row.ring, i);
-            SCOPED_TRACE(when + " " + s.qualifiedName());
-            EXPECT_EQ(s.visible(), row.visible);
-            if (row.fill) {
-                EXPECT_EQ(s.fillColor().text(), row.fill->text());
-            }
-        }
-    }
-}
 
 TEST(MediumDisplay, OpenedAtHalfPastShowsTheTimeAt103720)
 {
@@ -112,7 +66,7 @@ TEST(MediumDisplay, HourNumbersStandOnTheirDiscs)
 {
     MediumClock clock(21, 2, 0);
     clock.p.advanceToTime(21, 5, 0);
-    clock.click("mnuNumDisp");
+    clock.clickMenu("mnuNumDisp");
     const surface::Label& nine = *clock.face->lblNum[9];
     EXPECT_TRUE(nine.visible());
     EXPECT_EQ(nine.foreColor(), Black);
@@ -170,7 +124,7 @@ TEST(MediumDisplay, HalfDotsNeverComeBack)
     MediumClock clock(10, 56, 0);
     clock.p.advanceToTime(11, 10, 0);
     expectRings(clock, {{"shpHalf", 0, 10, false, {}}, {"shpHalf", 11, 11, true, Yellow}}, "11:10");
-    clock.click("mnuNumDisp");
+    clock.clickMenu("mnuNumDisp");
     expectRings(clock, {{"shpHalf", 0, 10, false, {}}}, "after the numbers toggle");
 }
 
@@ -180,7 +134,7 @@ TEST(MediumDisplay, NumbersFlashThroughTheFirstMinute)
     for (const bool shownBefore : {false, true}) {
         SCOPED_TRACE(shownBefore ? "shown before the hour" : "hidden before the hour");
         MediumClock clock(10, 59, 50);
-        if (shownBefore) clock.click("mnuNumDisp");
+        if (shownBefore) clock.clickMenu("mnuNumDisp");
         std::vector<bool> seen;
         for (int s = 0; s <= 3; ++s) {
             clock.p.advanceToTime(11, 0, s);

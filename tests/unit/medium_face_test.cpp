@@ -6,38 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "dial_fixture.h"
 #include "faces/dial/clock_medium.h"
-#include "support/fake_platform.h"
 
 namespace {
 
-using surface::Colour;
+using namespace dial_test;
 using surface::Control;
 
-constexpr Colour Black(0x000000);
-constexpr Colour White(0xFFFFFF);
-constexpr Colour Yellow(0x00FFFF);
-constexpr Colour Red(0x0000FF);
-
-struct MediumClock {
-    testing_support::FakePlatform p;
-    faces::ClockMedium* face = nullptr;
-
-    MediumClock()
-    {
-        p.runtime.registerForm("frmClockMed", faces::makeClockMedium);
-        p.clock.set(2026, 12, 16, 10, 2, 0, 500);
-        p.runtime.dispatch([&] { p.runtime.show("frmClockMed"); });
-        face = static_cast<faces::ClockMedium*>(p.runtime.find("frmClockMed"));
-    }
-    void clickMenu(const char* name)
-    {
-        p.runtime.dispatch([&] { face->findMenu(name)->onClick(); });
-    }
-    void clickControl(Control& c)
-    {
-        p.runtime.dispatch([&] { c.onClick(c.index()); });
-    }
+// Opened at 10:02:00.500.
+struct MediumClock : OpenDial<faces::ClockMedium> {
+    MediumClock() : OpenDial("frmClockMed", faces::makeClockMedium, 10, 2, 0, 500) {}
 };
 
 TEST(MediumFace, OpensWithEveryNumberHiddenAndColouredForItsDisc)

@@ -5,56 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "dial_fixture.h"
 #include "faces/dial/clock_small.h"
-#include "support/fake_platform.h"
 
 namespace {
 
-using surface::Colour;
+using namespace dial_test;
 using surface::Shape;
 
-constexpr Colour Red(0x0000FF);
-constexpr Colour LightBlue(0xFF8080);
-constexpr Colour Black(0x000000);
-constexpr Colour DarkGrey(0x404040);
-constexpr Colour LightGrey(0xC0C0C0);
-constexpr Colour White(0xFFFFFF);
-constexpr Colour Yellow(0x00FFFF);
-
-struct SmallClock {
-    testing_support::FakePlatform p;
-    faces::ClockSmall* face = nullptr;
-
+struct SmallClock : OpenDial<faces::ClockSmall> {
     SmallClock(int hour, int minute, int second)
+        : OpenDial("frmClockSml", faces::makeClockSmall, hour, minute, second, 0)
     {
-        p.runtime.registerForm("frmClockSml", faces::makeClockSmall);
-        p.clock.set(2026, 12, 16, hour, minute, second);
-        p.runtime.dispatch([&] { p.runtime.show("frmClockSml"); });
-        face = static_cast<faces::ClockSmall*>(p.runtime.find("frmClockSml"));
     }
 };
-
-struct RingExpectation {
-    const char* ring;
-    int from;
-    int to;
-    bool visible;
-    std::optional<Colour> fill;
-};
-
-void expectRings(const SmallClock& clock, const std::vector<RingExpectation>& rows, const std::string& when)
-{
-    for (const RingExpectation& row : rows) {
-        for (int i = row.from; i <= row.to; ++i) {
-            const auto& s = *static_cast<Shape*>(clock.face->find(row.ring + ("(" + std::to_string(i) + ")")));
-            SCOPED_TRACE(when + " " + s.qualifiedName());
-            EXPECT_EQ(s.visible(), row.visible);
-            if (row.fill) {
-                EXPECT_EQ(s.fillColor().text(), row.fill->text());
-            }
-        }
-    }
-}
 
 TEST(SmallDisplay, OpenedThisHourShowsTheTimeAt103720)
 {

@@ -6,29 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "dial_fixture.h"
 #include "faces/dial/clock_small.h"
 #include "shell/shell.h"
-#include "support/fake_platform.h"
 
 namespace {
 
+using namespace dial_test;
 using surface::Control;
 
-struct SmallClock {
-    testing_support::FakePlatform p;
-    faces::ClockSmall* face = nullptr;
-
-    SmallClock(int hour, int minute)
-    {
-        p.runtime.registerForm("frmClockSml", faces::makeClockSmall);
-        p.clock.set(2026, 12, 16, hour, minute, 0, 300);
-        p.runtime.dispatch([&] { p.runtime.show("frmClockSml"); });
-        face = static_cast<faces::ClockSmall*>(p.runtime.find("frmClockSml"));
-    }
-    void clickMenu(const char* name)
-    {
-        p.runtime.dispatch([&] { face->findMenu(name)->onClick(); });
-    }
+// Opened at the given hour and minute, 300 ms past the minute.
+struct SmallClock : OpenDial<faces::ClockSmall> {
+    SmallClock(int hour, int minute) : OpenDial("frmClockSml", faces::makeClockSmall, hour, minute, 0, 300) {}
 };
 
 TEST(SmallFace, DigitalBoxKeepsTheTimeTheWindowOpened)
