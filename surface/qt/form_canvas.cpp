@@ -28,16 +28,6 @@ qreal overhang(const Control& control)
     return antialias;
 }
 
-Qt::Alignment horizontal(Alignment a)
-{
-    switch (a) {
-        case Alignment::Right: return Qt::AlignRight;
-        case Alignment::Center: return Qt::AlignHCenter;
-        case Alignment::Left: break;
-    }
-    return Qt::AlignLeft;
-}
-
 bool isWidgetKind(const Control& c)
 {
     return c.kind() == ControlKind::TextBox || c.kind() == ControlKind::Button;
@@ -127,7 +117,7 @@ void FormCanvas::syncWidget(const Control& control)
         palette.setColor(QPalette::Base, toQColor(box.backColor()));
         palette.setColor(QPalette::Text, toQColor(box.foreColor()));
         edit->setFont(toQFont(box.font));
-        edit->setAlignment(horizontal(box.alignment) | Qt::AlignVCenter);
+        edit->setAlignment(toQtAlignment(box.alignment) | Qt::AlignVCenter);
     } else {
         const auto& button = static_cast<const Button&>(control);
         if (button.graphical) palette.setColor(QPalette::Button, toQColor(button.backColor));

@@ -61,23 +61,13 @@ void paintLine(QPainter& p, const Line& line)
     p.drawLine(from, to);
 }
 
-Qt::Alignment horizontal(Alignment a)
-{
-    switch (a) {
-        case Alignment::Right: return Qt::AlignRight;
-        case Alignment::Center: return Qt::AlignHCenter;
-        case Alignment::Left: break;
-    }
-    return Qt::AlignLeft;
-}
-
 void paintLabel(QPainter& p, const Label& label)
 {
     const QRectF area = labelArea(label);
     if (!label.transparent) p.fillRect(area, toQColor(label.backColor()));
     p.setFont(toQFont(label.font));
     p.setPen(toQColor(label.foreColor()));
-    int flags = static_cast<int>(horizontal(label.alignment) | Qt::AlignTop);
+    int flags = static_cast<int>(toQtAlignment(label.alignment) | Qt::AlignTop);
     if (label.wordWrap) flags |= Qt::TextWordWrap;
     p.drawText(area, flags, captionText(label));
 }

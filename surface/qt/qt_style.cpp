@@ -68,4 +68,14 @@ QFont toQFont(const Font& font)
     return result;
 }
 
+Qt::Alignment toQtAlignment(Alignment alignment)
+{
+    switch (alignment) {
+        case Alignment::Right: return Qt::AlignRight;
+        case Alignment::Center: return Qt::AlignHCenter;
+        case Alignment::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
 }  // namespace surface::qt

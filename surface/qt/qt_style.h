@@ -16,4 +16,7 @@ QColor toQColor(Colour colour);
 // the forms were designed for.
 QFont toQFont(const Font& font);
 
+// A designed horizontal alignment of text.
+Qt::Alignment toQtAlignment(Alignment alignment);
+
 }  // namespace surface::qt
