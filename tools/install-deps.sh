@@ -11,6 +11,7 @@ packages=(
   xdg-utils python3
   librapidcheck-dev strace locales
   desktop-file-utils appstream
+  xvfb x11-utils
 )
 
 missing=()

@@ -1,9 +1,9 @@
 // clock-scenario: runs the program's own windows, faces and runtime on a
 // simulated clock, reading one command a line, and reports what they show.
-#include <QApplication>
-#include <QImage>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QApplication>
+#include <QImage>
 
 #include <fstream>
 #include <iostream>

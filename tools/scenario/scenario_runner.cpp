@@ -83,7 +83,10 @@ ScenarioRunner::ScenarioRunner(PngWriter writePng)
     runtime_->addListener(&log_);
 }
 
-ScenarioRunner::~ScenarioRunner() { runtime_->removeListener(&log_); }
+ScenarioRunner::~ScenarioRunner()
+{
+    runtime_->removeListener(&log_);
+}
 
 int ScenarioRunner::run(std::istream& in, std::ostream& out, std::ostream& err)
 {
@@ -115,7 +118,7 @@ void ScenarioRunner::runLine(const std::string& rawLine, std::ostream& out)
         const std::string name = stripRight(trimLeft(args));
         if (!std::regex_match(name, std::regex(R"([A-Za-z]{2,3}(_[A-Za-z]{2,4})?(\.[A-Za-z0-9-]+)?)")))
             throw LineError{"malformed locale name '" + name + "'"};
-        locale_.setName(name);
+        locale_.setLocale(QLocale(QString::fromStdString(name)));
     } else if (command == "mail") {
         const std::string answer = stripRight(trimLeft(args));
         if (answer == "ok")
@@ -137,8 +140,8 @@ void ScenarioRunner::runLine(const std::string& rawLine, std::ostream& out)
         if (!stripRight(args).empty()) throw LineError{"dump takes no argument"};
         out << stateDocument(*runtime_, runtime_->ended(), log_.take()) << "\n";
         out.flush();
-    } else if (command == "click" || command == "dblclick" || command == "type" || command == "close"
-               || command == "png") {
+    } else if (command == "click" || command == "dblclick" || command == "type" || command == "close" ||
+               command == "png") {
         act(command, args);
     } else {
         throw LineError{"unknown command '" + command + "'"};
@@ -240,7 +243,8 @@ void ScenarioRunner::act(const std::string& command, const std::string& args)
     if (!control->visible() || !control->enabled()) return;  // no user could reach it
 
     if (command == "type") {
-        if (control->kind() != surface::ControlKind::TextBox) throw LineError{"'" + controlName + "' is not a text box"};
+        if (control->kind() != surface::ControlKind::TextBox)
+            throw LineError{"'" + controlName + "' is not a text box"};
         auto* box = static_cast<surface::TextBox*>(control);
         runtime_->dispatch([box, &text] { box->setText(text); });
     } else if (command == "click") {

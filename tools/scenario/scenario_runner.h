@@ -8,6 +8,7 @@
 #include "event_log.h"
 #include "shell/shell.h"
 #include "sim_services.h"
+#include "surface/qt/qt_locale.h"
 
 namespace scenario {
 
@@ -42,7 +43,8 @@ private:
     RecordedMessageBox messages_;
     RecordedHelp help_;
     SimMail mail_;
-    NamedLocale locale_;
+    // Regional formats of a named locale, by the program's own rules.
+    surface::qt::QtLocale locale_{QLocale(QStringLiteral("en_US"))};
     surface::Platform platform_;
     std::unique_ptr<surface::Runtime> runtime_;
     std::unique_ptr<shell::Shell> shell_;

@@ -1,8 +1,5 @@
 #include "sim_services.h"
 
-#include <QDate>
-#include <QTime>
-
 namespace scenario {
 
 void RecordedMessageBox::show(const std::string& text, const std::string& title, surface::MessageIcon icon)
@@ -21,9 +18,9 @@ long SimMail::signOn(bool, bool)
 {
     log_.add("mail", {{"call", jsonString("signOn")}});
     switch (answer_) {
-    case Answer::Cancel: throw surface::MailError{surface::MailLoginCancelled};
-    case Answer::Fail: throw surface::MailError{32002};
-    case Answer::Ok: break;
+        case Answer::Cancel: throw surface::MailError{surface::MailLoginCancelled};
+        case Answer::Fail: throw surface::MailError{32002};
+        case Answer::Ok: break;
     }
     openSession_ = nextSession_++;
     return openSession_;
@@ -46,18 +43,6 @@ void SimMail::send(long session, const std::string& recipient, bool)
 {
     log_.add("mail", {{"call", jsonString("send")}, {"recipient", jsonString(recipient)}});
     if (session == 0) throw surface::MailError{32002};
-}
-
-std::string NamedLocale::longDate(const surface::TimeReading& t) const
-{
-    return locale_.toString(QDate(t.year, t.month, t.day), QLocale::LongFormat).toStdString();
-}
-
-std::string NamedLocale::timeOfDay(const surface::TimeReading& t) const
-{
-    QString format = locale_.timeFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1Char('s'))) format.replace(QStringLiteral("mm"), QStringLiteral("mm:ss"));
-    return locale_.toString(QTime(t.hour, t.minute, t.second), format).toStdString();
 }
 
 }  // namespace scenario

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QLocale>
-
 #include "event_log.h"
 #include "surface/core/services.h"
 
@@ -54,19 +52,6 @@ private:
     Answer answer_ = Answer::Ok;
     long nextSession_ = 1;
     long openSession_ = 0;
-};
-
-// Regional formats of a named locale, through Qt's locale data.
-class NamedLocale : public surface::LocaleService {
-public:
-    void setName(const std::string& name) { locale_ = QLocale(QString::fromStdString(name)); }
-    std::string longDate(const surface::TimeReading& t) const override;
-    std::string amDesignator() const override { return locale_.amText().toStdString(); }
-    std::string pmDesignator() const override { return locale_.pmText().toStdString(); }
-    std::string timeOfDay(const surface::TimeReading& t) const override;
-
-private:
-    QLocale locale_{QLocale(QStringLiteral("en_US"))};
 };
 
 }  // namespace scenario

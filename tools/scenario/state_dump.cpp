@@ -10,8 +10,14 @@ using namespace surface;
 
 namespace {
 
-std::string boolean(bool b) { return b ? "true" : "false"; }
-std::string colour(Colour c) { return jsonString(c.text()); }
+std::string boolean(bool b)
+{
+    return b ? "true" : "false";
+}
+std::string colour(Colour c)
+{
+    return jsonString(c.text());
+}
 
 class Fields {
 public:
@@ -30,57 +36,57 @@ std::string controlEntry(const Form& form, const Control& control)
     Fields f;
     const Rect b = control.bounds();
     switch (control.kind()) {
-    case ControlKind::Shape: {
-        const auto& s = static_cast<const Shape&>(control);
-        f.add("kind", "\"shape\"");
-        f.add("Visible", boolean(s.visible()));
-        f.add("FillColor", colour(s.fillColor()));
-        f.add("BorderColor", colour(s.borderColor()));
-        f.add("Left", std::to_string(b.left));
-        f.add("Top", std::to_string(b.top));
-        f.add("Width", std::to_string(b.width));
-        f.add("Height", std::to_string(b.height));
-        break;
-    }
-    case ControlKind::Label: {
-        const auto& l = static_cast<const Label&>(control);
-        f.add("kind", "\"label\"");
-        f.add("Visible", boolean(l.visible()));
-        f.add("Caption", jsonString(l.caption()));
-        f.add("BackColor", colour(l.backColor()));
-        f.add("ForeColor", colour(l.foreColor()));
-        break;
-    }
-    case ControlKind::Line:
-        f.add("kind", "\"line\"");
-        f.add("Visible", boolean(control.visible()));
-        break;
-    case ControlKind::TextBox: {
-        const auto& t = static_cast<const TextBox&>(control);
-        f.add("kind", "\"textbox\"");
-        f.add("Visible", boolean(t.visible()));
-        f.add("Text", jsonString(t.text()));
-        f.add("BackColor", colour(t.backColor()));
-        f.add("ForeColor", colour(t.foreColor()));
-        f.add("Enabled", boolean(t.enabled()));
-        break;
-    }
-    case ControlKind::Button:
-        f.add("kind", "\"button\"");
-        f.add("Visible", boolean(control.visible()));
-        f.add("Caption", jsonString(static_cast<const Button&>(control).caption));
-        break;
-    case ControlKind::Picture:
-        f.add("kind", "\"picture\"");
-        f.add("Visible", boolean(control.visible()));
-        break;
-    case ControlKind::Timer: {
-        const auto& t = static_cast<const Timer&>(control);
-        f.add("kind", "\"timer\"");
-        f.add("Interval", std::to_string(t.interval()));
-        f.add("Enabled", boolean(t.timerEnabled()));
-        return f.object();
-    }
+        case ControlKind::Shape: {
+            const auto& s = static_cast<const Shape&>(control);
+            f.add("kind", "\"shape\"");
+            f.add("Visible", boolean(s.visible()));
+            f.add("FillColor", colour(s.fillColor()));
+            f.add("BorderColor", colour(s.borderColor()));
+            f.add("Left", std::to_string(b.left));
+            f.add("Top", std::to_string(b.top));
+            f.add("Width", std::to_string(b.width));
+            f.add("Height", std::to_string(b.height));
+            break;
+        }
+        case ControlKind::Label: {
+            const auto& l = static_cast<const Label&>(control);
+            f.add("kind", "\"label\"");
+            f.add("Visible", boolean(l.visible()));
+            f.add("Caption", jsonString(l.caption()));
+            f.add("BackColor", colour(l.backColor()));
+            f.add("ForeColor", colour(l.foreColor()));
+            break;
+        }
+        case ControlKind::Line:
+            f.add("kind", "\"line\"");
+            f.add("Visible", boolean(control.visible()));
+            break;
+        case ControlKind::TextBox: {
+            const auto& t = static_cast<const TextBox&>(control);
+            f.add("kind", "\"textbox\"");
+            f.add("Visible", boolean(t.visible()));
+            f.add("Text", jsonString(t.text()));
+            f.add("BackColor", colour(t.backColor()));
+            f.add("ForeColor", colour(t.foreColor()));
+            f.add("Enabled", boolean(t.enabled()));
+            break;
+        }
+        case ControlKind::Button:
+            f.add("kind", "\"button\"");
+            f.add("Visible", boolean(control.visible()));
+            f.add("Caption", jsonString(static_cast<const Button&>(control).caption));
+            break;
+        case ControlKind::Picture:
+            f.add("kind", "\"picture\"");
+            f.add("Visible", boolean(control.visible()));
+            break;
+        case ControlKind::Timer: {
+            const auto& t = static_cast<const Timer&>(control);
+            f.add("kind", "\"timer\"");
+            f.add("Interval", std::to_string(t.interval()));
+            f.add("Enabled", boolean(t.timerEnabled()));
+            return f.object();
+        }
     }
     f.add("Z", std::to_string(form.zIndex(control)));
     return f.object();
