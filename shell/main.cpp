@@ -2,6 +2,7 @@
 // window runtime, and shows the Large clock.
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "shell/settings.h"
@@ -9,6 +10,7 @@
 #include "shell/switch_table.h"
 #include "shell/window_names.h"
 #include "surface/core/runtime.h"
+#include "surface/qt/display_check.h"
 #include "surface/qt/help_viewer.h"
 #include "surface/qt/mail_xdg.h"
 #include "surface/qt/null_services.h"
@@ -40,7 +42,9 @@ void openStartFace(shell::Shell& shell)
 
 int main(int argc, char* argv[])
 {
+    surface::qt::DisplayCheck displayCheck{std::filesystem::path(argv[0]).filename().string()};
     QApplication app(argc, argv);
+    displayCheck.done();
     QApplication::setApplicationName(QString::fromUtf8(shell::settings::ApplicationTitle));
     // No display name: the platform would append it to every window title, and
     // the captions are the titles.

@@ -9,7 +9,11 @@
 #include <regex>
 #include <sstream>
 
+#include <QByteArray>
+#include <QString>
+
 #include "scenario_runner.h"
+#include "shell/settings.h"
 #include "tools/fuzz/scenario_limits.h"
 
 namespace reliability {
@@ -22,7 +26,8 @@ struct Outcome {
 
 Outcome runScenario(const std::string& text)
 {
-    scenario::ScenarioRunner runner([](surface::Form&, const std::string&) { return true; });  // writes nothing
+    scenario::ScenarioRunner runner(
+        [](surface::Form&, const std::string&) { return std::string(); });  // writes nothing
     std::istringstream in(text);
     std::ostringstream out, err;
     const int status = runner.run(in, out, err);
@@ -146,6 +151,85 @@ TEST(ScenarioInput, MutatedTextsRunOrStopCleanly)
                 ran, stopped, skipped);
     EXPECT_GT(stopped, 0);
     EXPECT_GT(ran, 0);
+}
+
+// Lines far longer than any real one: each stops cleanly with a short message
+// naming it, read without recursion however long it is.
+TEST(ScenarioInput, VeryLongLinesStopWithAShortMessage)
+{
+    const std::string longText(200'000, '1');
+    const std::string lines[] = {
+        "clock " + longText,
+        "clock 2026-12-16 " + std::string(200'000, ' ') + "x",
+        "locale " + std::string(200'000, 'a'),
+        "advance +" + longText,
+        "advance " + longText,
+        "click frmClockLrg " + std::string(200'000, 'x'),
+        std::string(200'000, 'z'),
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line.substr(0, 24));
+        const Outcome o = runScenario(Prefix + line + "\n");
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.err.rfind("line 3: ", 0), 0u) << o.err.substr(0, 200);
+        EXPECT_LT(o.err.size(), 200u);
+    }
+}
+
+// The state document a scenario text gives, through the runner.
+std::string dumpOf(const std::string& text)
+{
+    scenario::ScenarioRunner runner([](surface::Form&, const std::string&) { return std::string(); });
+    std::istringstream in(text);
+    std::ostringstream out, err;
+    EXPECT_EQ(runner.run(in, out, err), 0) << err.str();
+    return out.str();
+}
+
+const std::string SetTimerScenario =
+    "clock 2026-12-16 10:30:00.500\nstart\nclick frmClockLrg mnuSimple\ndblclick frmSimpleClock txtTime\n"
+    "type frmSetTime txtSetTime 103005\nadvance +2\ndump\nclose frmSimpleClock\ndump\n";
+
+TEST(ScenarioInput, CrLfLineEndsReadAsLf)
+{
+    std::string crlf;
+    for (const char c : SetTimerScenario) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string dump = dumpOf(crlf);
+    EXPECT_EQ(dump, dumpOf(SetTimerScenario));
+    EXPECT_NE(dump.find("\"Text\":\"103005\""), std::string::npos) << dump.substr(0, 400);
+}
+
+// Whether `text` is well-formed UTF-8 (Qt's decoder replaces what is not).
+bool isUtf8(const std::string& text)
+{
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
+TEST(ScenarioInput, BrokenUtf8TypedIntoABoxDumpsAsValidUtf8)
+{
+    const char* const typed[] = {"\xff\xfe", "abc\xc3",          "\xed\xa0\x80",
+                                 "\xc0\xaf", "\xf4\x90\x80\x80", "ok \xe2\x82\xac"};
+    for (const char* text : typed) {
+        SCOPED_TRACE(text);
+        const std::string dump = dumpOf(
+            "start\nclick frmClockLrg mnuSimple\ndblclick frmSimpleClock txtTime\n"
+            "type frmSetTime txtSetTime " +
+            std::string(text) + "\ndump\n");
+        EXPECT_TRUE(isUtf8(dump));
+    }
+    // Well-formed text passes unchanged.
+    EXPECT_NE(dumpOf("start\nclick frmClockLrg mnuSimple\ndblclick frmSimpleClock txtTime\n"
+                     "type frmSetTime txtSetTime \xe2\x82\xac\ndump\n")
+                  .find("\xe2\x82\xac"),
+              std::string::npos);
+}
+
+TEST(ScenarioInput, AMessageWithoutATitleOfItsOwnShowsTheApplicationTitle)
+{
+    const std::string dump = dumpOf("start\nclick frmClockLrg mnuKBClock\nclick frmKBClock mnuKestrin\ndump\n");
+    EXPECT_NE(dump.find("\"title\":\"" + std::string(shell::settings::ApplicationTitle) + "\""), std::string::npos)
+        << dump.substr(dump.find("\"events\""));
 }
 
 }  // namespace

@@ -43,5 +43,18 @@ if ! printf 'start\nclick frmClockLrg lblNum(3)\nclick frmClockLrg mnuSize\n' | 
   fail=1
 fi
 
+# A picture that cannot be written says why.
+expect_reason() {  # png path, words the reason must hold
+  local out status
+  out=$(printf 'start\npng frmClockLrg %s\n' "$1" | "$runner" 2>&1 >/dev/null)
+  status=$?
+  if [ "$status" -ne 2 ] || ! grep -q "^line 2: .*$2" <<<"$out"; then
+    echo "FAIL: png to '$1' gave status $status and: $out"
+    fail=1
+  fi
+}
+expect_reason /nonexistent-folder/x.png "No such file or directory"
+expect_reason / "Is a directory"
+
 [ "$fail" -eq 0 ] && echo "runner errors: ok"
 exit "$fail"

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (fuzz::asksForALongRun(text)) return -1;  // valid but hours of ticks: not worth the time
 
-    scenario::ScenarioRunner runner([](surface::Form&, const std::string&) { return true; });  // writes nothing
+    scenario::ScenarioRunner runner(
+        [](surface::Form&, const std::string&) { return std::string(); });  // writes nothing
     std::istringstream in(text);
     std::ostringstream out, err;
     const int status = runner.run(in, out, err);

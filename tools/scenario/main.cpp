@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QImageWriter>
 
 #include <fstream>
 #include <iostream>
@@ -32,9 +34,14 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    scenario::ScenarioRunner runner([](surface::Form& form, const std::string& path) {
+    scenario::ScenarioRunner runner([](surface::Form& form, const std::string& path) -> std::string {
         const QImage image = surface::qt::renderClientArea(form);
-        return !image.isNull() && image.save(QString::fromStdString(path), "PNG");
+        if (image.isNull()) return "the window could not be drawn";
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString().toStdString();
+        QImageWriter writer(&file, "PNG");
+        if (!writer.write(image)) return writer.errorString().toStdString();
+        return {};
     });
 
     const std::string file = argc == 2 ? argv[1] : "-";

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
-#include <regex>
 
+#include "line_parse.h"
+#include "shell/settings.h"
 #include "state_dump.h"
 
 namespace scenario {
@@ -16,6 +17,15 @@ using surface::Form;
 namespace {
 
 constexpr std::int64_t MsPerDay = 86'400'000;
+
+// A piece of the scenario's own text, quoted in a message: cut short when
+// long, so a message stays one readable line.
+std::string quoted(const std::string& text)
+{
+    constexpr std::size_t Longest = 60;
+    if (text.size() <= Longest) return "'" + text + "'";
+    return "'" + text.substr(0, Longest) + "...' (" + std::to_string(text.size()) + " characters)";
+}
 
 std::string trimLeft(const std::string& s)
 {
@@ -42,37 +52,11 @@ std::string stripRight(std::string s)
     return s;
 }
 
-// "HH:MM:SS[.mmm]" as milliseconds of the day.
-bool parseTimeOfDay(const std::string& text, std::int64_t& ms)
-{
-    static const std::regex pattern(R"((\d{2}):(\d{2}):(\d{2})(?:\.(\d{1,3}))?)");
-    std::smatch m;
-    if (!std::regex_match(text, m, pattern)) return false;
-    const int h = std::stoi(m[1]), mi = std::stoi(m[2]), s = std::stoi(m[3]);
-    int milli = 0;
-    if (m[4].matched) {
-        std::string frac = m[4];
-        frac.resize(3, '0');
-        milli = std::stoi(frac);
-    }
-    if (h > 23 || mi > 59 || s > 59) return false;
-    ms = ((h * 60 + mi) * 60 + s) * std::int64_t{1000} + milli;
-    return true;
-}
-
-bool validDate(int y, int mo, int d)
-{
-    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1) return false;
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return d <= Days[mo - 1] + (mo == 2 && leap ? 1 : 0);
-}
-
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(PngWriter writePng)
     : log_(clock_),
-      messages_(log_),
+      messages_(log_, shell::settings::ApplicationTitle),
       help_(log_),
       mail_(log_),
       platform_{clock_, messages_, help_, mail_, locale_},
@@ -94,6 +78,8 @@ int ScenarioRunner::run(std::istream& in, std::ostream& out, std::ostream& err)
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
+        // A file written with CR-LF line ends reads as if written with LF.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         try {
             runLine(line, out);
         } catch (const LineError& e) {
@@ -116,8 +102,7 @@ void ScenarioRunner::runLine(const std::string& rawLine, std::ostream& out)
         setClock(stripRight(args));
     } else if (command == "locale") {
         const std::string name = stripRight(trimLeft(args));
-        if (!std::regex_match(name, std::regex(R"([A-Za-z]{2,3}(_[A-Za-z]{2,4})?(\.[A-Za-z0-9-]+)?)")))
-            throw LineError{"malformed locale name '" + name + "'"};
+        if (!parse::isLocaleName(name)) throw LineError{"malformed locale name " + quoted(name)};
         locale_.setLocale(QLocale(QString::fromStdString(name)));
     } else if (command == "mail") {
         const std::string answer = stripRight(trimLeft(args));
@@ -144,20 +129,15 @@ void ScenarioRunner::runLine(const std::string& rawLine, std::ostream& out)
                command == "png") {
         act(command, args);
     } else {
-        throw LineError{"unknown command '" + command + "'"};
+        throw LineError{"unknown command " + quoted(command)};
     }
 }
 
 void ScenarioRunner::setClock(const std::string& args)
 {
-    static const std::regex pattern(R"((\d{4})-(\d{2})-(\d{2}) +(\S+))");
-    std::smatch m;
-    std::int64_t msOfDay = 0;
-    if (!std::regex_match(args, m, pattern) || !parseTimeOfDay(m[4], msOfDay))
-        throw LineError{"clock takes YYYY-MM-DD HH:MM:SS[.mmm]"};
-    const int y = std::stoi(m[1]), mo = std::stoi(m[2]), d = std::stoi(m[3]);
-    if (!validDate(y, mo, d)) throw LineError{"no such date"};
-    clock_.setMs(surface::daysFromCivil(y, mo, d) * MsPerDay + msOfDay);
+    const auto when = parse::dateTime(args);
+    if (!when) throw LineError{"clock takes YYYY-MM-DD HH:MM:SS[.mmm] (a real date)"};
+    clock_.setMs(surface::daysFromCivil(when->date.year, when->date.month, when->date.day) * MsPerDay + when->msOfDay);
     // After start a new time is a jump of the system clock: timers re-align, none fires for it.
     if (started_) runtime_->clockJumped();
 }
@@ -165,22 +145,15 @@ void ScenarioRunner::setClock(const std::string& args)
 void ScenarioRunner::advance(const std::string& args)
 {
     if (!args.empty() && args[0] == '+') {
-        static const std::regex number(R"(\+(\d{1,9})(?:\.(\d{1,3}))?)");
-        std::smatch m;
-        if (!std::regex_match(args, m, number)) throw LineError{"advance takes +SECONDS (a decimal number)"};
-        std::int64_t ms = std::stoll(m[1]) * 1000;
-        if (m[2].matched) {
-            std::string frac = m[2];
-            frac.resize(3, '0');
-            ms += std::stoi(frac);
-        }
-        advanceTo(clock_.ms() + ms);
+        const auto ms = parse::secondsFromNow(args);
+        if (!ms) throw LineError{"advance takes +SECONDS (a decimal number)"};
+        advanceTo(clock_.ms() + *ms);
         return;
     }
-    std::int64_t msOfDay = 0;
-    if (!parseTimeOfDay(args, msOfDay)) throw LineError{"advance takes HH:MM:SS[.mmm] or +SECONDS"};
+    const auto msOfDay = parse::timeOfDay(args);
+    if (!msOfDay) throw LineError{"advance takes HH:MM:SS[.mmm] or +SECONDS"};
     const std::int64_t dayStart = clock_.ms() - (((clock_.ms() % MsPerDay) + MsPerDay) % MsPerDay);
-    std::int64_t target = dayStart + msOfDay;
+    std::int64_t target = dayStart + *msOfDay;
     if (target <= clock_.ms()) target += MsPerDay;
     advanceTo(target);
 }
@@ -199,9 +172,9 @@ void ScenarioRunner::advanceTo(std::int64_t targetMs)
 Form& ScenarioRunner::openWindow(const std::string& name)
 {
     if (name.empty()) throw LineError{"a window name is missing"};
-    if (!runtime_->knows(name)) throw LineError{"unknown window '" + name + "'"};
+    if (!runtime_->knows(name)) throw LineError{"unknown window " + quoted(name)};
     Form* form = runtime_->find(name);
-    if (!form) throw LineError{"window '" + name + "' is not open"};
+    if (!form) throw LineError{"window " + quoted(name) + " is not open"};
     return *form;
 }
 
@@ -219,7 +192,8 @@ void ScenarioRunner::act(const std::string& command, const std::string& args)
     if (command == "png") {
         const std::string path = stripRight(trimLeft(rest));
         if (path.empty()) throw LineError{"png takes a window name and a path"};
-        if (!writePng_ || !writePng_(form, path)) throw LineError{"could not write '" + path + "'"};
+        const std::string problem = writePng_ ? writePng_(form, path) : "no picture writer";
+        if (!problem.empty()) throw LineError{"could not write " + quoted(path) + ": " + problem};
         return;
     }
 
@@ -232,19 +206,19 @@ void ScenarioRunner::act(const std::string& command, const std::string& args)
     if (controlName.empty()) throw LineError{"a control name is missing"};
 
     if (surface::MenuItem* item = form.findMenu(controlName)) {
-        if (command != "click") throw LineError{"'" + controlName + "' is a menu entry"};
+        if (command != "click") throw LineError{quoted(controlName) + " is a menu entry"};
         // A sub-menu title only opens its sub-menu.
         if (item->isSubMenu() || !item->onClick) return;
         runtime_->dispatch([item] { item->onClick(); });
         return;
     }
     Control* control = form.find(controlName);
-    if (!control) throw LineError{"unknown control '" + controlName + "' in " + windowName};
+    if (!control) throw LineError{"unknown control " + quoted(controlName) + " in " + windowName};
     if (!control->visible() || !control->enabled()) return;  // no user could reach it
 
     if (command == "type") {
         if (control->kind() != surface::ControlKind::TextBox)
-            throw LineError{"'" + controlName + "' is not a text box"};
+            throw LineError{quoted(controlName) + " is not a text box"};
         auto* box = static_cast<surface::TextBox*>(control);
         runtime_->dispatch([box, &text] { box->setText(text); });
     } else if (command == "click") {

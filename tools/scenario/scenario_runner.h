@@ -12,8 +12,9 @@
 
 namespace scenario {
 
-// Writes a window's client area to a PNG file; false when it could not.
-using PngWriter = std::function<bool(surface::Form&, const std::string& path)>;
+// Writes a window's client area to a PNG file; says why when it could not,
+// and returns the empty text when it did.
+using PngWriter = std::function<std::string(surface::Form&, const std::string& path)>;
 
 // Runs the program's own shell, faces and runtime on a simulated clock, one
 // scenario line at a time.

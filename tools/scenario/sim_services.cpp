@@ -5,7 +5,7 @@ namespace scenario {
 void RecordedMessageBox::show(const std::string& text, const std::string& title, surface::MessageIcon icon)
 {
     log_.add("message", {{"text", jsonString(text)},
-                         {"title", jsonString(title)},
+                         {"title", jsonString(title.empty() ? applicationTitle_ : title)},
                          {"icon", jsonString(icon == surface::MessageIcon::Information ? "information" : "none")}});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "event_log.h"
 #include "surface/core/services.h"
 
@@ -16,14 +18,19 @@ private:
     std::int64_t ms_ = surface::TimeReading{}.localMs();
 };
 
-// Records each message box and answers it with OK at once.
+// Records each message box and answers it with OK at once. A box without a
+// title of its own shows the application's title, as the desktop's does.
 class RecordedMessageBox : public surface::MessageBoxService {
 public:
-    explicit RecordedMessageBox(EventLog& log) : log_(log) {}
+    RecordedMessageBox(EventLog& log, std::string applicationTitle)
+        : log_(log), applicationTitle_(std::move(applicationTitle))
+    {
+    }
     void show(const std::string& text, const std::string& title, surface::MessageIcon icon) override;
 
 private:
     EventLog& log_;
+    std::string applicationTitle_;
 };
 
 class RecordedHelp : public surface::HelpService {
