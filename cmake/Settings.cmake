@@ -7,6 +7,7 @@ set(MARLIX_ABOUT_DISTRIBUTION
   CACHE STRING "About window: distribution note")
 set(MARLIX_ABOUT_AUTHORSHIP "Written by Kestrin Darudorazer. Version ${PROJECT_VERSION}"
   CACHE STRING "About window: authorship and version note")
-set(MARLIX_ABOUT_RIGHTS "© 2026 Kestrin Darudorazer" CACHE STRING "About window: rights notice")
+# The rights line stands in a box 107 pixels wide in the default font.
+set(MARLIX_ABOUT_RIGHTS "© 2026 Darudorazer" CACHE STRING "About window: rights notice")
 
 configure_file(${CMAKE_SOURCE_DIR}/shell/settings.cpp.in ${CMAKE_BINARY_DIR}/generated/shell/settings.cpp @ONLY)

@@ -27,6 +27,8 @@ std::unique_ptr<Form> makeAboutWindow(Runtime& runtime)
     rights.setBounds({855, 2055, 1605, 195});
     rights.designCaption(settings::AboutRights);
     rights.autoSize = true;
+    // Sized to its text about the middle of its box, which is the middle of the window.
+    rights.alignment = Alignment::Center;
 
     auto& authorship = form->add<Label>("lblMarlixclock2");
     authorship.setBounds({240, 1260, 2925, 615});

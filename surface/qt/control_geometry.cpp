@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "qt_style.h"
+#include "text_breaks.h"
 
 namespace surface::qt {
 
@@ -35,24 +36,33 @@ QString captionText(const Label& label)
     return text;
 }
 
+QString laidOutCaption(const Label& label)
+{
+    const QString text = captionText(label);
+    if (!label.wordWrap) return text;
+    const QFontMetricsF metrics(toQFont(label.font));
+    const qreal width = toPixels(label.clientBounds()).width();
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) lines << wrapAtBlanks(paragraph, metrics, width);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QRectF labelArea(const Label& label)
 {
     const QRectF designed = toPixels(label.clientBounds());
     if (!label.autoSize) return designed;
 
     const QFontMetricsF metrics(toQFont(label.font));
-    const QString text = captionText(label);
+    const QStringList lines = laidOutCaption(label).split(QLatin1Char('\n'));
+    const qreal height = std::ceil(metrics.height() * lines.size());
     QSizeF size;
     if (label.wordWrap) {
         // Wrapped text keeps its width and grows downwards.
-        const QRectF laid = metrics.boundingRect(QRectF(0, 0, designed.width(), 1e6),
-                                                 Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-        size = QSizeF(designed.width(), std::max(laid.height(), metrics.height()));
+        size = QSizeF(designed.width(), height);
     } else {
-        const QStringList lines = text.split(QLatin1Char('\n'));
         qreal width = 0;
         for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-        size = QSizeF(std::ceil(width), std::ceil(metrics.height() * lines.size()));
+        size = QSizeF(std::ceil(width), height);
     }
 
     qreal left = designed.left();

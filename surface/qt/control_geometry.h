@@ -13,6 +13,9 @@ QRect enclosingPixels(const QRectF& px);
 
 // A label's caption as Qt lays it out (line breaks as '\n').
 QString captionText(const Label& label);
+// The caption as the label shows it, lines joined by '\n'; a label that wraps
+// its words breaks its lines only at blanks.
+QString laidOutCaption(const Label& label);
 // Where a label is drawn in the client area: its designed rectangle, or the
 // rectangle of its text when it is sized to its text (kept at its left edge,
 // its right edge or its centre by its alignment, and at its top).

@@ -12,29 +12,62 @@ namespace {
 
 constexpr qreal Px = TwipsPerPixel;
 
-// Circles and squares in a box that is not square take the largest one
-// centred in it.
-QRectF shapeBox(const Shape& shape)
-{
-    const Rect b = shape.clientBounds();
-    QRectF box(b.left, b.top, b.width, b.height);
-    if (shape.shape == ShapeKind::Circle || shape.shape == ShapeKind::Square) {
-        const qreal side = std::min(box.width(), box.height());
-        box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+// The device pixels under the painter. Thin strokes and the edges of shapes
+// are put on whole device pixels, so a one-pixel line covers exactly one row
+// of full colour instead of two half-tone rows, at any pixel ratio.
+class DeviceGrid {
+public:
+    explicit DeviceGrid(const QPainter& p)
+        : toDevice_(p.deviceTransform()),
+          fromDevice_(toDevice_.inverted()),
+          ratio_(std::max<qreal>(1.0, std::hypot(toDevice_.m11(), toDevice_.m12())))
+    {
     }
-    return box;
+
+    qreal ratio() const { return ratio_; }
+
+    // The nearest device pixel corner, in logical pixels.
+    QPointF snap(QPointF logical) const
+    {
+        const QPointF d = toDevice_.map(logical);
+        return fromDevice_.map(QPointF(std::round(d.x()), std::round(d.y())));
+    }
+    QRectF snapEdges(const QRectF& r) const { return QRectF(snap(r.topLeft()), snap(r.bottomRight())); }
+    // A length in whole device pixels, at least one.
+    qreal whole(qreal logical) const { return std::max<qreal>(1.0, std::round(logical * ratio_)) / ratio_; }
+
+private:
+    QTransform toDevice_;
+    QTransform fromDevice_;
+    qreal ratio_;
+};
+
+QPointF pixelPoint(Point twips)
+{
+    return QPointF(twips.x / Px, twips.y / Px);
 }
 
-// Shapes and lines are drawn in twips, so designed places stay exact at any
-// pixel ratio.
-void paintShape(QPainter& p, const Shape& shape)
+// Circles and squares in a box that is not square take the largest one
+// centred in it; they keep whole, equal sides on the device.
+QRectF shapeBox(const Shape& shape, const DeviceGrid& grid)
+{
+    const QRectF box = toPixels(shape.clientBounds());
+    if (shape.shape != ShapeKind::Circle && shape.shape != ShapeKind::Square) return grid.snapEdges(box);
+    const qreal side = std::min(box.width(), box.height());
+    const QPointF corner = grid.snap(box.center() - QPointF(side / 2, side / 2));
+    const qreal snapped = std::round(side * grid.ratio()) / grid.ratio();
+    return QRectF(corner, QSizeF(snapped, snapped));
+}
+
+void paintShape(QPainter& p, const Shape& shape, const DeviceGrid& grid)
 {
     const bool border = shape.borderVisible && shape.borderWidth > 0;
     if (!border && !shape.filled) return;
-    QRectF box = shapeBox(shape);
+    QRectF box = shapeBox(shape, grid);
+    if (box.isEmpty()) return;
     if (border) {
         // The border lies inside the box, as wide as designed.
-        const qreal pen = shape.borderWidth * Px;
+        const qreal pen = grid.whole(shape.borderWidth);
         QPen outline(toQColor(shape.borderColor()), pen);
         outline.setJoinStyle(Qt::MiterJoin);
         p.setPen(outline);
@@ -49,16 +82,32 @@ void paintShape(QPainter& p, const Shape& shape)
         p.drawRect(box);
 }
 
-void paintLine(QPainter& p, const Line& line)
+// A line runs along the middle of the pixels it names, `width` pixels across.
+// Level and upright lines cover whole device pixels, from their start up to
+// their end; slanting ones are drawn smooth.
+void paintLine(QPainter& p, const Line& line, const DeviceGrid& grid)
 {
     if (line.width <= 0) return;
     const Point o = line.origin();
-    // A line runs along the middle of the pixels it names.
-    const qreal half = Px / 2;
-    const QPointF from(line.from.x + o.x + half, line.from.y + o.y + half);
-    const QPointF to(line.to.x + o.x + half, line.to.y + o.y + half);
-    p.setPen(QPen(toQColor(line.colour), line.width * Px, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(from, to);
+    const QPointF from = pixelPoint({line.from.x + o.x, line.from.y + o.y});
+    const QPointF to = pixelPoint({line.to.x + o.x, line.to.y + o.y});
+    const QColor colour = toQColor(line.colour);
+    // From the edge of the named pixels to the edge of the stroke.
+    const qreal offset = 0.5 - line.width / 2.0;
+    const qreal across = grid.whole(line.width);
+    if (line.from.y == line.to.y) {
+        const QPointF start = grid.snap({std::min(from.x(), to.x()), from.y() + offset});
+        const qreal end = grid.snap({std::max(from.x(), to.x()), from.y()}).x();
+        p.fillRect(QRectF(start, QPointF(end, start.y() + across)), colour);
+    } else if (line.from.x == line.to.x) {
+        const QPointF start = grid.snap({from.x() + offset, std::min(from.y(), to.y())});
+        const qreal end = grid.snap({from.x(), std::max(from.y(), to.y())}).y();
+        p.fillRect(QRectF(start, QPointF(start.x() + across, end)), colour);
+    } else {
+        const QPointF middle(0.5, 0.5);
+        p.setPen(QPen(colour, line.width, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(from + middle, to + middle);
+    }
 }
 
 void paintLabel(QPainter& p, const Label& label)
@@ -67,9 +116,8 @@ void paintLabel(QPainter& p, const Label& label)
     if (!label.transparent) p.fillRect(area, toQColor(label.backColor()));
     p.setFont(toQFont(label.font));
     p.setPen(toQColor(label.foreColor()));
-    int flags = static_cast<int>(toQtAlignment(label.alignment) | Qt::AlignTop);
-    if (label.wordWrap) flags |= Qt::TextWordWrap;
-    p.drawText(area, flags, captionText(label));
+    const auto flags = static_cast<int>(toQtAlignment(label.alignment) | Qt::AlignTop);
+    p.drawText(area, flags, laidOutCaption(label));
 }
 
 void paintPicture(QPainter& p, const Picture& picture, qreal dpr)
@@ -95,23 +143,13 @@ void paintPicture(QPainter& p, const Picture& picture, qreal dpr)
     p.restore();
 }
 
-void paintControl(QPainter& p, const Control& control, qreal dpr)
+void paintControl(QPainter& p, const Control& control, const DeviceGrid& grid)
 {
     switch (control.kind()) {
-        case ControlKind::Shape:
-            p.save();
-            p.scale(1 / Px, 1 / Px);
-            paintShape(p, static_cast<const Shape&>(control));
-            p.restore();
-            break;
-        case ControlKind::Line:
-            p.save();
-            p.scale(1 / Px, 1 / Px);
-            paintLine(p, static_cast<const Line&>(control));
-            p.restore();
-            break;
+        case ControlKind::Shape: paintShape(p, static_cast<const Shape&>(control), grid); break;
+        case ControlKind::Line: paintLine(p, static_cast<const Line&>(control), grid); break;
         case ControlKind::Label: paintLabel(p, static_cast<const Label&>(control)); break;
-        case ControlKind::Picture: paintPicture(p, static_cast<const Picture&>(control), dpr); break;
+        case ControlKind::Picture: paintPicture(p, static_cast<const Picture&>(control), grid.ratio()); break;
         case ControlKind::TextBox:
         case ControlKind::Button:
         case ControlKind::Timer: break;
@@ -122,9 +160,8 @@ void paintControl(QPainter& p, const Control& control, qreal dpr)
 
 void paintForm(QPainter& painter, const Form& form, const QRect& dirtyPx)
 {
-    // The scale to device pixels, for pictures rendered at full resolution.
-    const QTransform device = painter.deviceTransform();
-    const qreal dpr = std::max<qreal>(1.0, std::hypot(device.m11(), device.m12()));
+    // Device pixels, for crisp strokes and pictures rendered at full resolution.
+    const DeviceGrid grid(painter);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -141,7 +178,7 @@ void paintForm(QPainter& painter, const Form& form, const QRect& dirtyPx)
         if (!isShown(control) || !drawnArea(control).intersects(dirty)) continue;
         painter.save();
         if (control.container()) painter.setClipRect(containerClip(control, whole), Qt::IntersectClip);
-        paintControl(painter, control, dpr);
+        paintControl(painter, control, grid);
         painter.restore();
     }
     painter.restore();

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "text_breaks.h"
+
 namespace surface::qt {
 
 void QtMessageBox::show(const std::string& text, const std::string& title, MessageIcon icon)
 {
     QMessageBox box;
-    box.setText(QString::fromStdString(text));
+    box.setText(joinWithinWords(QString::fromStdString(text)));
     box.setWindowTitle(title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title));
     box.setIcon(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
