@@ -4,7 +4,7 @@
 
 namespace surface::qt {
 
-FormMenuBar::FormMenuBar(QMenuBar& bar, const std::vector<std::unique_ptr<MenuItem>>& items,
+FormMenuBar::FormMenuBar(QWidget& bar, const std::vector<std::unique_ptr<MenuItem>>& items,
                          std::function<void(MenuItem&)> triggered)
     : triggered_(std::move(triggered))
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMenuBar>
+#include <QAction>
+#include <QWidget>
 #include <functional>
 #include <unordered_map>
 
@@ -13,8 +14,10 @@ namespace surface::qt {
 // a check mark.
 class FormMenuBar {
 public:
-    // `triggered` runs when the user picks an entry without entries under it.
-    FormMenuBar(QMenuBar& bar, const std::vector<std::unique_ptr<MenuItem>>& items,
+    // Adds the top-level entries to `bar`, a menu bar or a widget that shows
+    // its actions as one. `triggered` runs when the user picks an entry
+    // without entries under it.
+    FormMenuBar(QWidget& bar, const std::vector<std::unique_ptr<MenuItem>>& items,
                 std::function<void(MenuItem&)> triggered);
 
     // The form is going away: picking an entry does nothing from now on.

@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
-#include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "form_canvas.h"
 #include "form_menu_bar.h"
 #include "picture_cache.h"
+#include "window_placement.h"
+#include "wrapping_menu_bar.h"
 
 namespace surface::qt {
 
@@ -47,8 +48,9 @@ FormWindow::FormWindow(Form& form, Runtime& runtime) : QWidget(nullptr), form_(&
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // no frame can be resized
     if (!form.menus().empty()) {
-        bar_ = new QMenuBar(this);
-        bar_->setNativeMenuBar(false);  // the menu bar belongs in the window
+        // The bar wraps onto more rows rather than hide entries, so a narrow
+        // window grows taller, never wider.
+        bar_ = new WrappingMenuBar(this);
         menus_ = std::make_unique<FormMenuBar>(*bar_, form.menus(), [this](MenuItem& item) {
             if (alive() && item.onClick) runtime_.dispatch([&item] { item.onClick(); });
         });
@@ -118,8 +120,10 @@ void FormWindow::placeAtStart()
     switch (d.start) {
         case StartPosition::Manual: move(d.place.x / TwipsPerPixel, d.place.y / TwipsPerPixel); break;
         case StartPosition::CenterOwner:
-            if (QWidget* owner = QApplication::activeWindow(); owner && owner != this) {
-                centreOn(owner->frameGeometry());
+            // Every window here is top-level, so the owner is the window that
+            // opened this one: it stays in sight beside this one, not under it.
+            if (QWidget* opener = QApplication::activeWindow(); opener && opener != this) {
+                placeBeside(*opener);
                 break;
             }
             [[fallthrough]];
@@ -128,6 +132,21 @@ void FormWindow::placeAtStart()
             break;
         case StartPosition::Default: break;  // the window manager's choice
     }
+}
+
+void FormWindow::placeBeside(const QWidget& opener)
+{
+    // The frame is not known before the first show: take it to be like the
+    // opener's when both have a title bar.
+    const QRect openerFrame = opener.frameGeometry();
+    const QRect openerClient = opener.geometry();
+    QMargins frame;
+    if (form_->design.border != BorderStyle::None)
+        frame = QMargins(openerClient.left() - openerFrame.left(), openerClient.top() - openerFrame.top(),
+                         openerFrame.right() - openerClient.right(), openerFrame.bottom() - openerClient.bottom());
+    const QScreen* screen = opener.screen();
+    const QRect area = screen ? screen->availableGeometry() : openerFrame;
+    move(besideOpener(size().grownBy(frame), openerFrame, area));
 }
 
 void FormWindow::showAndRaise()

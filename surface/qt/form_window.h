@@ -6,12 +6,11 @@
 
 #include "surface/core/runtime.h"
 
-class QMenuBar;
-
 namespace surface::qt {
 
 class FormCanvas;
 class FormMenuBar;
+class WrappingMenuBar;
 
 // The top-level window of one open form: its frame as designed, its menu bar
 // and, under it, the canvas of exactly the designed client size. It repaints
@@ -29,7 +28,8 @@ public:
     void detach();
     Form* form() const { return form_; }
     FormCanvas* canvas() const { return canvas_; }
-    QMenuBar* menuBar() const { return bar_; }
+    // The menu bar, whose actions are the form's top-level menu entries.
+    WrappingMenuBar* menuBar() const { return bar_; }
 
     // Shows the window (placed as designed the first time) and brings it to the front.
     void showAndRaise();
@@ -45,6 +45,7 @@ protected:
 private:
     void applyFrame();
     void placeAtStart();
+    void placeBeside(const QWidget& opener);
     void requestClose();
     bool alive() const;
     void scheduleDescription();
@@ -53,7 +54,7 @@ private:
     Form* form_;
     Runtime& runtime_;
     FormCanvas* canvas_ = nullptr;
-    QMenuBar* bar_ = nullptr;
+    WrappingMenuBar* bar_ = nullptr;
     std::unique_ptr<FormMenuBar> menus_;
     bool placed_ = false;
     // The accessible description follows the form's changes, at most once

@@ -1,11 +1,11 @@
 // What screen readers get from the windows: a name from the caption, the
 // time shown in the description, and the menus' access keys.
 #include <QKeySequence>
-#include <QMenuBar>
 
 #include "large_clock_fixture.h"
 #include "shell/face_table.h"
 #include "surface/qt/form_canvas.h"
+#include "surface/qt/wrapping_menu_bar.h"
 
 namespace desktop_tests {
 namespace {
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(TimesOfDay, DescriptionTest,
 TEST_F(LargeClockFixture, MenusKeepTheirAccessKeys)
 {
     Form& form = openAt(10, 0, 0);
-    QMenuBar* bar = windowOf(form).menuBar();
+    const qt::WrappingMenuBar* bar = windowOf(form).menuBar();
     ASSERT_NE(bar, nullptr);
     const QList<QAction*> actions = bar->actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(form.menus().size()));
