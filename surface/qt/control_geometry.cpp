@@ -40,7 +40,7 @@ QRectF labelArea(const Label& label)
     const QRectF designed = toPixels(label.clientBounds());
     if (!label.autoSize) return designed;
 
-    const QFontMetricsF metrics(toQFont(label.font));
+    const QFontMetricsF metrics(toQFont(label.font()));
     const QString text = captionText(label);
     QSizeF size;
     if (label.wordWrap) {

@@ -65,7 +65,7 @@ void paintLabel(QPainter& p, const Label& label)
 {
     const QRectF area = labelArea(label);
     if (!label.transparent) p.fillRect(area, toQColor(label.backColor()));
-    p.setFont(toQFont(label.font));
+    p.setFont(toQFont(label.font()));
     p.setPen(toQColor(label.foreColor()));
     int flags = static_cast<int>(toQtAlignment(label.alignment) | Qt::AlignTop);
     if (label.wordWrap) flags |= Qt::TextWordWrap;
