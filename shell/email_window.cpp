@@ -40,7 +40,7 @@ Label& designAddress(Form& form)
     Label& label = form.add<Label>("lblAdress");
     label.setBounds({135, 225, 2865, 315});
     label.designCaption(std::string("Address:  ") + settings::SupportAddress);
-    label.font = Font{"MS Sans Serif", 8.25, true};
+    label.designFont(Font{"MS Sans Serif", 8.25, true});
     return label;
 }
 

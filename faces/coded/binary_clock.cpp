@@ -41,7 +41,7 @@ void addColon(Form& form, const char* name, Twips left)
     Label& colon = form.add<Label>(name);
     colon.setBounds({left, 150, 120, 435});
     colon.designCaption(":");
-    colon.font = ColonFont;
+    colon.designFont(ColonFont);
     colon.designFore(0xFFFFFF);
     colon.designBack(0x000000);
     colon.autoSize = true;

@@ -91,7 +91,7 @@ KeyBoardClock::KeyBoardClock(Runtime& runtime) : Form(runtime, "frmKBClock")
         label.designCaption(caption);
         label.alignment = Alignment::Right;
         label.autoSize = true;
-        label.font = HourFont;
+        label.designFont(HourFont);
         label.designBack(Yellow);
         lblHour[i] = &label;
     }
@@ -99,7 +99,7 @@ KeyBoardClock::KeyBoardClock(Runtime& runtime) : Form(runtime, "frmKBClock")
         Label& tag = add<Label>("lblAmPm", static_cast<int>(i));
         tag.setBounds({AmPmLeft[i], 263, 255, 225});
         tag.designCaption("AM");
-        tag.font = AmPmFont;
+        tag.designFont(AmPmFont);
         tag.designBack(Yellow);
         if (i >= 6) tag.designFore(0x000000);
         lblAmPm[i] = &tag;

@@ -68,7 +68,7 @@ NumberSystemsClock::NumberSystemsClock(Runtime& runtime) : Form(runtime, "frmNum
     heading.setBounds({870, 210, 1380, 195});
     heading.designCaption("12-HR FORMAT");
     heading.alignment = Alignment::Center;
-    heading.font = HeadingFont;
+    heading.designFont(HeadingFont);
     heading.autoSize = true;
 
     std::array<TextBox*, 4> boxes{};

@@ -43,7 +43,8 @@ void ColorClock::addDialControls()
 {
     lblDigital = &add<Label>("lblDigital");
     lblDigital->designCaption("x");
-    lblDigital->setBounds({3840, 7095, 105, 195});
+    // Below the bottom block even when it is the hour marker, grown to 500.
+    lblDigital->setBounds({3840, 7275, 105, 195});
     lblDigital->setVisible(false);
     lblDigital->alignment = Alignment::Center;
     lblDigital->autoSize = true;

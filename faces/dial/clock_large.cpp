@@ -85,7 +85,7 @@ void ClockLarge::addControls()
         Label& number = add<Label>("lblNum", k);
         number.setBounds({place.label.x, place.label.y, layout::LabelWidth, layout::LabelHeight});
         number.designCaption(place.caption);
-        number.font = Font{"MS Sans Serif", 24, true};
+        number.designFont(Font{"MS Sans Serif", 24, true});
         number.alignment = Alignment::Center;
         number.autoSize = true;
         number.designFore(White);

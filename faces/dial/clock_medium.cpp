@@ -73,7 +73,7 @@ Label& addNumber(Form& form, const char* name, int index, Place at, const std::s
     label.designCaption(caption);
     label.alignment = Alignment::Center;
     label.autoSize = true;
-    label.font = Font{"MS Sans Serif", style.points, true};
+    label.designFont(Font{"MS Sans Serif", style.points, true});
     return label;
 }
 

@@ -15,20 +15,23 @@ constexpr Colour DarkRed(0x000080);
 struct NumeralLabel {
     const char* name;
     Twips left;
+    Twips width;
     Colour fore;
 };
 
-// Front to back; all stand at top -150 so that the numerals' upper blank
-// margin lies above the client area.
+// Front to back, side by side. Each box fits its widest caption ("00" to "59",
+// "AM") at the size below, the largest at which the four boxes fit left of the
+// logo 5 px apart (8 px before the logo); they stand whole inside the client
+// area, the numerals about its middle.
 constexpr std::array<NumeralLabel, 4> NumeralLabels = {{
-    {"lblHour", 735, Colour(0xFFFFFF)},
-    {"lblMinute", 2235, Colour(0xC0C0FF)},
-    {"lblSecond", 3735, Colour(0x0000C0)},
-    {"lblAMPM", 5565, Colour(0x808080)},
+    {"lblHour", 75, 1410, Colour(0xFFFFFF)},
+    {"lblMinute", 1560, 1410, Colour(0xC0C0FF)},
+    {"lblSecond", 3045, 1410, Colour(0x0000C0)},
+    {"lblAMPM", 4530, 1965, Colour(0x808080)},
 }};
-constexpr Twips NumeralTop = -150;
-constexpr Twips NumeralWidth = 450;
-constexpr Twips NumeralHeight = 1860;
+constexpr Twips NumeralTop = 90;
+constexpr Twips NumeralHeight = 1410;
+const Font NumeralFont{"Arial", 63, true};
 
 }  // namespace
 
@@ -48,8 +51,8 @@ BigNumbersClock::BigNumbersClock(Runtime& runtime) : Form(runtime, "frmBigNumber
     for (std::size_t i = 0; i < NumeralLabels.size(); ++i) {
         const NumeralLabel& row = NumeralLabels[i];
         Label& label = add<Label>(row.name);
-        label.setBounds({row.left, NumeralTop, NumeralWidth, NumeralHeight});
-        label.font = Font{"Arial", 80.25, true};
+        label.setBounds({row.left, NumeralTop, row.width, NumeralHeight});
+        label.designFont(NumeralFont);
         label.alignment = Alignment::Center;
         label.transparent = true;
         label.autoSize = true;

@@ -1,5 +1,6 @@
 #include "parameter_clock.h"
 
+#include <array>
 #include <string>
 
 namespace faces {
@@ -11,18 +12,41 @@ namespace {
 constexpr Colour LightYellow(0xC0FFFF);
 constexpr Colour Purple(0x800080);
 
-struct DigitsLabel {
-    const char* name;
-    Rect place;
+// How a label shows a number of one or of two digits: its font size and the
+// box its caption is centred in, each box fitting its caption. The frame of
+// squares leaves 232 x 244 px inside it, too little for two-digit captions at
+// the one-digit sizes: the minute's two digits move left off the right-hand
+// squares, and the hour's shrink to fit beside them.
+struct DigitsLook {
     double points;
+    Rect place;
 };
 
-// Front to back. Each rectangle fits the caption "0".
-constexpr DigitsLabel DigitsLabels[] = {
-    {"lblHour", {780, 465, 1575, 3195}, 140.25},
-    {"lblMinute", {3000, 525, 540, 1155}, 48.75},
-    {"lblSecond1", {3120, 1485, 270, 555}, 24.0},
+struct DigitsLabel {
+    const char* name;
+    std::array<DigitsLook, 2> byDigits;  // one digit, two digits
 };
+
+// Front to back. The second stands below the minute's text, not in its lower
+// margin.
+enum DigitsRow : std::size_t { HourRow, MinuteRow, SecondRow };
+constexpr std::array<DigitsLabel, 3> DigitsLabels = {{
+    {"lblHour", {{{140.25, {780, 465, 1575, 3195}}, {102.75, {285, 870, 2310, 2310}}}}},
+    {"lblMinute", {{{48.75, {3000, 525, 540, 1155}}, {48.75, {2640, 525, 1095, 1155}}}}},
+    {"lblSecond1", {{{24.0, {3120, 1665, 270, 555}}, {24.0, {2985, 1665, 540, 555}}}}},
+}};
+
+const char* const DigitsFamily = "Arial";
+
+// Sets the caption to `value`, in the font and box of its number of digits.
+void showNumber(Label& label, const DigitsLabel& row, int value)
+{
+    const std::string text = std::to_string(value);
+    const DigitsLook& look = row.byDigits[text.size() == 1 ? 0 : 1];
+    label.setFont(Font{DigitsFamily, look.points, true});
+    label.setBounds(look.place);
+    label.setCaption(text);
+}
 
 constexpr Twips SquareWidth = 255;
 
@@ -70,19 +94,20 @@ ParameterClock::ParameterClock(Runtime& runtime) : Form(runtime, "frmParameter")
     std::array<Label*, 3> labels{};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const DigitsLabel& row = DigitsLabels[i];
+        const DigitsLook& oneDigit = row.byDigits[0];
         Label& label = add<Label>(row.name);
-        label.setBounds(row.place);
+        label.setBounds(oneDigit.place);
         label.designCaption("0");
-        label.font = Font{"Arial", row.points, true};
+        label.designFont(Font{DigitsFamily, oneDigit.points, true});
         label.alignment = Alignment::Center;
         label.transparent = true;
         label.autoSize = true;
         label.designFore(LightYellow);
         labels[i] = &label;
     }
-    lblHour = labels[0];
-    lblMinute = labels[1];
-    lblSecond1 = labels[2];
+    lblHour = labels[HourRow];
+    lblMinute = labels[MinuteRow];
+    lblSecond1 = labels[SecondRow];
 
     for (std::size_t i = 0; i < shpSecond.size(); ++i) {
         const SquarePlace& place = SecondSquares[i];
@@ -112,12 +137,12 @@ void ParameterClock::Timer1_Timer()
 
 void ParameterClock::DisplayHour()
 {
-    lblHour->setCaption(std::to_string(now().hour));
+    showNumber(*lblHour, DigitsLabels[HourRow], now().hour);
 }
 
 void ParameterClock::DisplayMinute()
 {
-    lblMinute->setCaption(std::to_string(now().minute));
+    showNumber(*lblMinute, DigitsLabels[MinuteRow], now().minute);
 }
 
 // In second 0 the frame empties; in second S the square of S turns light
@@ -141,7 +166,7 @@ void ParameterClock::DisplaySecond()
             previous.setFillColor(Purple);
         }
     }
-    lblSecond1->setCaption(std::to_string(s));
+    showNumber(*lblSecond1, DigitsLabels[SecondRow], s);
 }
 
 std::unique_ptr<Form> makeParameterClock(Runtime& runtime)

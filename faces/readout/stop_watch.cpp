@@ -95,7 +95,7 @@ StopWatch::StopWatch(Runtime& runtime) : Form(runtime, "frmStopWatch")
         Label& number = add<Label>(row.number);
         number.setBounds({NumberLeft, row.numberTop, NumberWidth, NumberHeight});
         number.designCaption("0");
-        number.font = Font{"MS Sans Serif", 13.5, false};
+        number.designFont(Font{"MS Sans Serif", 13.5, false});
         number.alignment = Alignment::Right;
         number.autoSize = true;
         number.designBack(White);

@@ -52,9 +52,15 @@ Rect Control::clientBounds() const
     return {b.left + o.x, b.top + o.y, b.width, b.height};
 }
 
-void Control::zOrderToFront() { form_.bringToFront(*this); }
+void Control::zOrderToFront()
+{
+    form_.bringToFront(*this);
+}
 
-void Control::changed(const Rect& oldArea) { form_.controlChanged(*this, oldArea); }
+void Control::changed(const Rect& oldArea)
+{
+    form_.controlChanged(*this, oldArea);
+}
 
 void Shape::setFillColor(Colour c)
 {
@@ -74,6 +80,13 @@ void Label::setCaption(const std::string& text)
 {
     if (caption_ == text) return;
     caption_ = text;
+    changed();
+}
+
+void Label::setFont(const Font& font)
+{
+    if (font_ == font) return;
+    font_ = font;
     changed();
 }
 

@@ -40,7 +40,7 @@ QString laidOutCaption(const Label& label)
 {
     const QString text = captionText(label);
     if (!label.wordWrap) return text;
-    const QFontMetricsF metrics(toQFont(label.font));
+    const QFontMetricsF metrics(toQFont(label.font()));
     const qreal width = toPixels(label.clientBounds()).width();
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) lines << wrapAtBlanks(paragraph, metrics, width);
@@ -52,7 +52,7 @@ QRectF labelArea(const Label& label)
     const QRectF designed = toPixels(label.clientBounds());
     if (!label.autoSize) return designed;
 
-    const QFontMetricsF metrics(toQFont(label.font));
+    const QFontMetricsF metrics(toQFont(label.font()));
     const QStringList lines = laidOutCaption(label).split(QLatin1Char('\n'));
     const qreal height = std::ceil(metrics.height() * lines.size());
     QSizeF size;

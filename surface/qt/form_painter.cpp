@@ -114,7 +114,7 @@ void paintLabel(QPainter& p, const Label& label)
 {
     const QRectF area = labelArea(label);
     if (!label.transparent) p.fillRect(area, toQColor(label.backColor()));
-    p.setFont(toQFont(label.font));
+    p.setFont(toQFont(label.font()));
     p.setPen(toQColor(label.foreColor()));
     const auto flags = static_cast<int>(toQtAlignment(label.alignment) | Qt::AlignTop);
     p.drawText(area, flags, laidOutCaption(label));

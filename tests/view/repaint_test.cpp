@@ -40,7 +40,7 @@ TEST_F(RepaintTest, SettingAValueAlreadyHeldRepaintsNothing)
     const std::vector<std::function<void()>> unchanged = {
         [&] { disc->setFillColor(disc->fillColor()); },   [&] { disc->setVisible(true); },
         [&] { disc->setBounds(disc->bounds()); },         [&] { title->setCaption("x"); },
-        [&] { title->setBackColor(title->backColor()); },
+        [&] { title->setBackColor(title->backColor()); }, [&] { title->setFont(title->font()); },
     };
     for (const auto& set : unchanged) set();
     EXPECT_EQ(requests, 0);
@@ -63,20 +63,38 @@ TEST_F(RepaintTest, AMoveRepaintsTheOldPlaceAndTheNew)
     EXPECT_FALSE(dirty.contains(QPoint(120, 50)));  // between the two, untouched
 }
 
+// A longer caption and a larger font both widen the text beyond its designed
+// rectangle; shrinking again must clear the large text.
 TEST_F(RepaintTest, ALabelSizedToItsTextRepaintsWhereItsTextWasAndIs)
 {
-    const QRect before = surface::qt::labelArea(*title).toAlignedRect();
-    title->setCaption("a much longer caption");
-    const QRect after = surface::qt::labelArea(*title).toAlignedRect();
-    EXPECT_GT(after.width(), before.width());
-    EXPECT_EQ(after.right(), before.right());  // right-aligned: the right edge stays
-    EXPECT_TRUE(dirty.contains(before));
-    EXPECT_TRUE(dirty.contains(after));
+    struct Row {
+        const char* change;
+        std::function<void()> grow;
+        std::function<void()> shrink;
+    };
+    const std::vector<Row> rows = {
+        {"caption", [&] { title->setCaption("a much longer caption"); }, [&] { title->setCaption("x"); }},
+        {"font",
+         [&] {
+             title->setFont(Font{"Arial", 40, true});
+         },
+         [&] { title->setFont(Font{}); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        dirty = QRegion();
+        const QRect before = surface::qt::labelArea(*title).toAlignedRect();
+        row.grow();
+        const QRect after = surface::qt::labelArea(*title).toAlignedRect();
+        EXPECT_GT(after.width(), before.width());
+        EXPECT_EQ(after.right(), before.right());  // right-aligned: the right edge stays
+        EXPECT_TRUE(dirty.contains(before));
+        EXPECT_TRUE(dirty.contains(after));
 
-    // Shrinking again must clear the long text, which lies outside the designed rectangle.
-    dirty = QRegion();
-    title->setCaption("y");
-    EXPECT_TRUE(dirty.contains(after));
+        dirty = QRegion();
+        row.shrink();
+        EXPECT_TRUE(dirty.contains(after));
+    }
 }
 
 }  // namespace
