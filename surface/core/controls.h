@@ -53,8 +53,8 @@ public:
 
     Control* container() const { return container_; }
     void setContainer(Control* container) { container_ = container; }
-    Point origin() const;      // the container's offset in the client area
-    Rect clientBounds() const; // bounds() in client-area coordinates
+    Point origin() const;       // the container's offset in the client area
+    Rect clientBounds() const;  // bounds() in client-area coordinates
 
     // Brings the control to the front of its form's drawing order.
     void zOrderToFront();
@@ -88,9 +88,9 @@ public:
     Shape(Form& form, std::string name, int index) : Control(form, ControlKind::Shape, std::move(name), index) {}
 
     ShapeKind shape = ShapeKind::Rectangle;
-    bool filled = false;         // solid fill, or transparent (outline only)
-    bool borderVisible = true;   // a designed "no border" clears this
-    int borderWidth = 1;         // pixels
+    bool filled = false;        // solid fill, or transparent (outline only)
+    bool borderVisible = true;  // a designed "no border" clears this
+    int borderWidth = 1;        // pixels
 
     Colour fillColor() const { return fill_; }
     void setFillColor(Colour c);
@@ -157,6 +157,8 @@ public:
 
     Font font;
     Alignment alignment = Alignment::Left;
+    // The label that names the box to a screen reader, if any.
+    const Label* labelledBy = nullptr;
 
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
@@ -182,7 +184,7 @@ public:
     Button(Form& form, std::string name, int index) : Control(form, ControlKind::Button, std::move(name), index) {}
 
     std::string caption;
-    bool graphical = false;         // drawn with its own back colour
+    bool graphical = false;  // drawn with its own back colour
     Colour backColor = colours::ButtonFace;
     Font font;
 };
@@ -193,13 +195,13 @@ class Picture : public Control {
 public:
     Picture(Form& form, std::string name, int index) : Control(form, ControlKind::Picture, std::move(name), index) {}
 
-    std::string image;            // asset name, empty for none
+    std::string image;  // asset name, empty for none
     bool stretch = true;
-    int naturalWidth = 0;         // pixels, when not stretched
+    int naturalWidth = 0;  // pixels, when not stretched
     int naturalHeight = 0;
-    bool opaque = false;          // a picture box fills its back colour first
+    bool opaque = false;  // a picture box fills its back colour first
     Colour backColor = colours::Window;
-    bool clipsChildren = false;   // a picture box holding other controls
+    bool clipsChildren = false;  // a picture box holding other controls
 };
 
 class Timer : public Control {
