@@ -15,6 +15,8 @@ std::unique_ptr<Form> makeAboutWindow(Runtime& runtime)
     form->design.border = BorderStyle::FixedSingle;
     form->design.clientWidth = 3255;
     form->design.clientHeight = 2820;
+    form->design.tellsTime = false;
+    form->design.closesOnEscape = true;
 
     auto& close = form->add<Button>("cmdClose");
     close.setBounds({1290, 2355, 615, 255});

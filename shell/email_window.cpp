@@ -22,6 +22,7 @@ WindowDesign emailDesign()
     d.clientWidth = 2985;
     d.clientHeight = 1200;
     d.icon = "icon-mail";
+    d.tellsTime = false;
     return d;
 }
 

@@ -83,6 +83,7 @@ NumberSystemsClock::NumberSystemsClock(Runtime& runtime) : Form(runtime, "frmNum
         box.designText(Boxes[i].text);
         box.alignment = Alignment::Center;
         box.font = BoxFont;
+        box.labelledBy = &label;
         boxes[i] = &box;
     }
     txtBinary = boxes[0];

@@ -16,6 +16,9 @@ SetTimeDialog::SetTimeDialog(Runtime& runtime) : Form(runtime, SetTimeDialogName
     design.backColor = colours::ActiveBorder;
     design.clientWidth = 2265;
     design.clientHeight = 1320;
+    design.tellsTime = false;
+    // No close box: Escape closes it as its Close button does.
+    design.closesOnEscape = true;
 
     // The labels take the dialog's own background, so they read as part of it
     // rather than as lighter patches on the grey.
@@ -29,6 +32,7 @@ SetTimeDialog::SetTimeDialog(Runtime& runtime) : Form(runtime, SetTimeDialogName
     txtSetTime->setBounds({1185, 120, 780, 285});
     txtSetTime->alignment = Alignment::Center;
     txtSetTime->designBack(Colour(0xC0FFFF));
+    txtSetTime->labelledBy = &targetLabel;
 
     auto& instruction = add<Label>("lblInstruct");
     instruction.setBounds({240, 435, 1785, 405});

@@ -161,6 +161,8 @@ public:
 
     Font font;
     Alignment alignment = Alignment::Left;
+    // The label that names the box to a screen reader, if any.
+    const Label* labelledBy = nullptr;
 
     const std::string& text() const { return text_; }
     void setText(const std::string& text);

@@ -42,7 +42,10 @@ MenuItem* findIn(const std::vector<std::unique_ptr<MenuItem>>& items, const std:
 }
 }  // namespace
 
-MenuItem* Form::findMenu(const std::string& name) const { return findIn(menus_, name); }
+MenuItem* Form::findMenu(const std::string& name) const
+{
+    return findIn(menus_, name);
+}
 
 std::vector<Timer*> Form::timers() const
 {
@@ -58,10 +61,14 @@ int Form::zIndex(const Control& control) const
     return it == drawOrder_.end() ? -1 : static_cast<int>(it - drawOrder_.begin());
 }
 
-TimeReading Form::now() const { return runtime_.clock().now(); }
+TimeReading Form::now() const
+{
+    return runtime_.clock().now();
+}
 
 std::string Form::accessibleDescription() const
 {
+    if (!design.tellsTime) return {};
     return "The time is " + formatTime(now(), "h:mm:ss AM/PM");
 }
 

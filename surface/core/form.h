@@ -28,11 +28,16 @@ struct WindowDesign {
     bool controlBox = true;
     bool showInTaskbar = true;
     StartPosition start = StartPosition::Default;
-    Point place;            // for StartPosition::Manual, in twips from the screen's top-left
+    Point place;  // for StartPosition::Manual, in twips from the screen's top-left
     Twips clientWidth = 0;
     Twips clientHeight = 0;
     Colour backColor = colours::ButtonFace;
     std::string icon = "icon-clock";
+    // A face: screen readers hear the time it shows as its description. The
+    // shared windows (About, e-mail, Set Timer) show no time and say none.
+    bool tellsTime = true;
+    // Escape closes the window as its close box (or its Close button) does.
+    bool closesOnEscape = false;
 };
 
 // A window-level variable as the state dump shows it.
@@ -77,8 +82,9 @@ public:
     virtual void Load() {}
     std::function<void()> onQueryUnload;
     virtual std::vector<Variable> variables() const { return {}; }
-    // What a screen reader says the window shows: by default the time read
-    // now, as "The time is 3:07:09 PM". A face may tell more.
+    // What a screen reader says the window shows: on a face by default the
+    // time read now, as "The time is 3:07:09 PM"; nothing on a window that
+    // tells no time. A face may tell more.
     virtual std::string accessibleDescription() const;
 
     // Controls, added front to back: the first added is drawn on top.

@@ -1,6 +1,7 @@
 #include "form_canvas.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -33,9 +34,27 @@ bool isWidgetKind(const Control& c)
     return c.kind() == ControlKind::TextBox || c.kind() == ControlKind::Button;
 }
 
+// What a key does to the control whose widget has the focus. A text box that
+// opens something on a double-click opens it from the keyboard too; a button
+// is pressed by Enter as well as by Space.
+enum class KeyAction { DoubleClick, Click };
+struct KeyRow {
+    ControlKind kind;
+    Qt::Key key;
+    KeyAction action;
+};
+constexpr KeyRow Keys[] = {
+    {ControlKind::TextBox, Qt::Key_Return, KeyAction::DoubleClick},
+    {ControlKind::TextBox, Qt::Key_Enter, KeyAction::DoubleClick},
+    {ControlKind::TextBox, Qt::Key_Space, KeyAction::DoubleClick},
+    {ControlKind::Button, Qt::Key_Return, KeyAction::Click},
+    {ControlKind::Button, Qt::Key_Enter, KeyAction::Click},
+};
+
 }  // namespace
 
-FormCanvas::FormCanvas(Form& form, Runtime& runtime, QWidget* parent) : QWidget(parent), form_(&form), runtime_(runtime)
+FormCanvas::FormCanvas(Form& form, Runtime& runtime, QWidget* parent)
+    : QWidget(parent), form_(&form), runtime_(runtime), accessibility_(std::make_unique<CanvasAccessibility>(*this))
 {
     const QSize client(static_cast<int>(std::ceil(form.design.clientWidth / Px)),
                        static_cast<int>(std::ceil(form.design.clientHeight / Px)));
@@ -48,10 +67,13 @@ FormCanvas::FormCanvas(Form& form, Runtime& runtime, QWidget* parent) : QWidget(
     orderChanged();
 }
 
+FormCanvas::~FormCanvas() = default;
+
 void FormCanvas::detach()
 {
     form_ = nullptr;
     pressed_ = nullptr;
+    accessibility_->release();
     for (auto& [control, widget] : widgets_) widget->disconnect(this);
 }
 
@@ -89,6 +111,7 @@ void FormCanvas::createWidget(Control& control)
         // Only what the user types: text set from the model raises no textEdited.
         connect(edit, &QLineEdit::textEdited, this,
                 [this, &box](const QString& text) { dispatch([&box, text] { box.userSetText(text.toStdString()); }); });
+        if (box.labelledBy) edit->setAccessibleName(captionText(*box.labelledBy));
         widget = edit;
     } else {
         auto& button = static_cast<Button&>(control);
@@ -135,19 +158,36 @@ QWidget* FormCanvas::widgetFor(const Control& control) const
 
 bool FormCanvas::eventFilter(QObject* watched, QEvent* event)
 {
+    const auto it = widgetControls_.find(watched);
+    if (it == widgetControls_.end()) return QWidget::eventFilter(watched, event);
     // A text box passes its double-click to the form and goes on selecting.
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        const auto it = widgetControls_.find(watched);
-        if (it != widgetControls_.end() && it->second->kind() == ControlKind::TextBox &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            // The handler may close the window, and a message box it shows may
-            // let the text box be destroyed before this returns.
-            const QPointer<QObject> guard(watched);
-            doubleClick(it->second);
-            if (!guard) return true;
-        }
+    if (event->type() == QEvent::MouseButtonDblClick && it->second->kind() == ControlKind::TextBox &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The handler may close the window, and a message box it shows may
+        // let the text box be destroyed before this returns.
+        const QPointer<QObject> guard(watched);
+        doubleClick(it->second);
+        if (!guard) return true;
     }
+    if (event->type() == QEvent::KeyPress && keyPressed(*it->second, static_cast<QKeyEvent&>(*event))) return true;
     return QWidget::eventFilter(watched, event);
+}
+
+// Runs what the key stands for; false leaves the key to the widget.
+bool FormCanvas::keyPressed(Control& control, const QKeyEvent& key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || key.isAutoRepeat()) return false;
+    for (const KeyRow& row : Keys) {
+        if (row.kind != control.kind() || row.key != key.key()) continue;
+        if (row.action == KeyAction::DoubleClick) {
+            if (!control.onDblClick) return false;
+            doubleClick(&control);
+        } else {
+            click(&control);
+        }
+        return true;
+    }
+    return false;
 }
 
 // What the form tells us -------------------------------------------------------
@@ -158,6 +198,16 @@ void FormCanvas::rememberArea(const Control& control)
         labelAreas_[&control] = drawnArea(control);
 }
 
+void FormCanvas::labelChanged(const Label& label)
+{
+    accessibility_->labelChanged(label);
+    for (const auto& [control, widget] : widgets_) {
+        if (control->kind() != ControlKind::TextBox || static_cast<const TextBox*>(control)->labelledBy != &label)
+            continue;
+        if (const QString name = captionText(label); widget->accessibleName() != name) widget->setAccessibleName(name);
+    }
+}
+
 void FormCanvas::controlChanged(const Control& control, const Rect& oldClientArea)
 {
     if (!form_) return;
@@ -165,6 +215,7 @@ void FormCanvas::controlChanged(const Control& control, const Rect& oldClientAre
         syncWidget(control);
         return;
     }
+    if (control.kind() == ControlKind::Label) labelChanged(static_cast<const Label&>(control));
     // The old place and the new one, each on its own: a control that moves
     // far leaves the pixels between untouched.
     const qreal margin = overhang(control);

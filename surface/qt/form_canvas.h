@@ -3,8 +3,10 @@
 #include <QPoint>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
+#include "form_accessible.h"
 #include "surface/core/runtime.h"
 
 namespace surface::qt {
@@ -15,6 +17,7 @@ class FormCanvas : public QWidget {
     Q_OBJECT
 public:
     FormCanvas(Form& form, Runtime& runtime, QWidget* parent = nullptr);
+    ~FormCanvas() override;
 
     // The form is going away: from now on nothing reaches it.
     void detach();
@@ -34,6 +37,7 @@ public:
     // there that takes clicks.
     Control* controlAt(QPointF px) const;
     QWidget* widgetFor(const Control& control) const;
+    CanvasAccessibility& accessibility() const { return *accessibility_; }
 
     // Sees every area the canvas asks to repaint (for tests).
     void setUpdateHook(std::function<void(const QRect&)> hook) { updateHook_ = std::move(hook); }
@@ -56,6 +60,8 @@ private:
     void createWidget(Control& control);
     void syncWidget(const Control& control);
     void rememberArea(const Control& control);
+    void labelChanged(const Label& label);
+    bool keyPressed(Control& control, const QKeyEvent& key);
 
     Form* form_;
     Runtime& runtime_;
@@ -65,6 +71,7 @@ private:
     // the caption changes its width.
     std::unordered_map<const Control*, QRectF> labelAreas_;
     std::function<void(const QRect&)> updateHook_;
+    std::unique_ptr<CanvasAccessibility> accessibility_;
     Control* pressed_ = nullptr;
     bool releaseTaken_ = false;
     bool frameless_ = false;

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "form_accessible.h"
 #include "form_canvas.h"
 #include "form_menu_bar.h"
 #include "picture_cache.h"
@@ -37,6 +39,8 @@ const FrameRow Frames[] = {
 
 FormWindow::FormWindow(Form& form, Runtime& runtime) : QWidget(nullptr), form_(&form), runtime_(runtime)
 {
+    // Before anything asks for the window's accessibility (setting a title does).
+    installFormAccessibility();
     windows().insert(&form, this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QString::fromStdString(form.design.caption));
@@ -174,6 +178,17 @@ void FormWindow::closeEvent(QCloseEvent* event)
     // The close rules decide: the window goes when the runtime destroys the form.
     event->ignore();
     requestClose();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the focused control left alone arrive here. Escape is the close
+    // box of a window designed so, and closes by the same rules.
+    if (form_ && form_->design.closesOnEscape && event->matches(QKeySequence::Cancel)) {
+        requestClose();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormWindow::scheduleDescription()

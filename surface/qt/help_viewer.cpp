@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStandardPaths>
 #include <QTextBrowser>
 
@@ -31,6 +32,19 @@ QString escaped(const QString& text)
 {
     return text.toHtmlEscaped();
 }
+
+// The viewer's window: Escape closes it as its close box does.
+class HelpWindow : public QTextBrowser {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+};
 
 }  // namespace
 
@@ -74,7 +88,7 @@ QString HelpViewer::locate(const QString& file) const
 QTextBrowser* HelpViewer::ensureWindow()
 {
     if (!browser_) {
-        browser_ = new QTextBrowser;
+        browser_ = new HelpWindow;
         browser_->setWindowTitle(QStringLiteral("Marlix Clock Help"));
         browser_->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-clock.svg")));
         browser_->setAttribute(Qt::WA_QuitOnClose, false);

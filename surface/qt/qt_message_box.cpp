@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "text_breaks.h"
 
@@ -14,7 +15,13 @@ void QtMessageBox::show(const std::string& text, const std::string& title, Messa
     box.setWindowTitle(title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title));
     box.setIcon(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
+    if (alert) QTimer::singleShot(0, &box, [this, &box] { alert(box); });
     box.exec();
+}
+
+void QtMessageBox::defaultAlert(QWidget& box)
+{
+    QApplication::alert(&box);
 }
 
 }  // namespace surface::qt

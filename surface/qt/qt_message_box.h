@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "surface/core/services.h"
+
+class QWidget;
 
 namespace surface::qt {
 
@@ -9,6 +13,12 @@ namespace surface::qt {
 class QtMessageBox : public MessageBoxService {
 public:
     void show(const std::string& text, const std::string& title, MessageIcon icon) override;
+
+    // Called with each box once it is on screen: a box a timer opened (the
+    // alarm) may find the user in another program, so the desktop is asked to
+    // draw their eye to it. Replaceable for tests.
+    std::function<void(QWidget&)> alert = defaultAlert;
+    static void defaultAlert(QWidget& box);
 };
 
 }  // namespace surface::qt

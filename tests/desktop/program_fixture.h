@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "shell/shell.h"
+#include "shell/window_names.h"
+#include "support/fake_platform.h"
+#include "surface/qt/form_canvas.h"
+#include "surface/qt/form_window.h"
+#include "surface/qt/qt_view.h"
+
+namespace desktop_tests {
+
+// The whole program on a simulated clock, started on the Large clock, every
+// window wired by the shell, with the Qt view attached; windows are made but
+// never shown on screen.
+class ProgramFixture : public ::testing::Test {
+protected:
+    ProgramFixture()
+    {
+        view.setShowWindows(false);
+        p.clock.set(2026, 12, 16, 10, 0, 0, 0);
+        shell.start();
+    }
+    ~ProgramFixture() override
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    surface::Form& open(const char* name)
+    {
+        p.runtime.dispatch([&] { p.runtime.show(name); });
+        QCoreApplication::processEvents();
+        return *p.runtime.find(name);
+    }
+
+    surface::qt::FormWindow& windowOf(const surface::Form& form) { return *view.windowOf(form); }
+    surface::qt::FormCanvas& canvasOf(const surface::Form& form) { return *windowOf(form).canvas(); }
+    // The widget of a text box or button, by the control's name.
+    QWidget& widgetOf(const surface::Form& form, const char* control)
+    {
+        QWidget* widget = canvasOf(form).widgetFor(*form.find(control));
+        EXPECT_NE(widget, nullptr) << control;
+        return *widget;
+    }
+
+    testing_support::FakePlatform p;
+    shell::Shell shell{p.runtime};
+    surface::qt::QtView view{p.runtime};
+};
+
+// A key pressed on `widget` as if it had the focus: what it leaves alone
+// goes on to its parents, as Qt delivers keys.
+inline void pressKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                     const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(&widget, &release);
+}
+
+}  // namespace desktop_tests
