@@ -2,11 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QStandardPaths>
-#include <QTextBrowser>
+
+#include "help_folder.h"
 
 namespace surface::qt {
 
@@ -32,19 +31,6 @@ QString escaped(const QString& text)
 {
     return text.toHtmlEscaped();
 }
-
-// The viewer's window: Escape closes it as its close box does.
-class HelpWindow : public QTextBrowser {
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->matches(QKeySequence::Cancel)) {
-            close();
-            return;
-        }
-        QTextBrowser::keyPressEvent(event);
-    }
-};
 
 }  // namespace
 
@@ -80,19 +66,19 @@ QString HelpViewer::locate(const QString& file) const
     if (!isBareName(file)) return {};
     for (const QString& folder : folders_) {
         const QFileInfo candidate(QDir(folder), file);
-        if (candidate.isFile() && candidate.isReadable()) return candidate.absoluteFilePath();
+        if (!HelpFolder(folder).admit(candidate.absoluteFilePath()).isEmpty() && candidate.isReadable())
+            return candidate.absoluteFilePath();
     }
     return {};
 }
 
-QTextBrowser* HelpViewer::ensureWindow()
+HelpBrowser* HelpViewer::ensureWindow()
 {
     if (!browser_) {
-        browser_ = new HelpWindow;
+        browser_ = new HelpBrowser;
         browser_->setWindowTitle(QStringLiteral("Marlix Clock Help"));
         browser_->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-clock.svg")));
         browser_->setAttribute(Qt::WA_QuitOnClose, false);
-        browser_->setOpenExternalLinks(false);
         browser_->resize(620, 700);
     }
     return browser_;
@@ -103,17 +89,10 @@ void HelpViewer::showHelp(const std::string& file, int /*command*/)
     // Every request opens the document at its contents, at the top.
     const QString name = QString::fromStdString(file);
     const QString path = locate(name);
-    QFile document(path);
-    if (path.isEmpty() || !document.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty() || !ensureWindow()->showDocument(path))
         showMissing(name);
-    } else {
-        QTextBrowser* browser = ensureWindow();
-        browser->setSearchPaths({QFileInfo(path).absolutePath()});
-        browser->setHtml(QString::fromUtf8(document.readAll()));
-        browser->moveCursor(QTextCursor::Start);
-        browser->ensureCursorVisible();
+    else
         shownPath_ = path;
-    }
     QTextBrowser* browser = ensureWindow();
     browser->show();
     browser->raise();

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTextBrowser>
 
+#include "help_browser.h"
 #include "surface/core/services.h"
 
 namespace surface::qt {
@@ -12,7 +13,8 @@ namespace surface::qt {
 // Shows the program's help document in a window of its own. The document is
 // looked up by its bare name among the program's own data folders only (the
 // build tree's share folder and the installed data folders), never in the
-// current directory. The window is no window of the forms runtime: it does
+// current directory; what the document may then read and link to is the
+// HelpBrowser's matter. The window is no window of the forms runtime: it does
 // not keep the program running, and one window serves every request.
 class HelpViewer : public surface::HelpService {
 public:
@@ -38,11 +40,11 @@ public:
     static QStringList programFolders();
 
 private:
-    QTextBrowser* ensureWindow();
+    HelpBrowser* ensureWindow();
     void showMissing(const QString& file);
 
     QStringList folders_;
-    QPointer<QTextBrowser> browser_;
+    QPointer<HelpBrowser> browser_;
     QString shownPath_;
 };
 

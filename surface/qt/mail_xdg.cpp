@@ -1,54 +1,50 @@
 #include "mail_xdg.h"
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include "desktop_launch.h"
 
 namespace surface::qt {
 
 namespace {
 
-// How long the desktop may take to name its mail program.
-constexpr int QueryTimeoutMs = 5000;
+// How long a sign-on waits for xdg-mime before it takes the answer of the
+// query before: well under a clock tick, so no face stalls.
+constexpr int QueryWaitMs = 40;
 
 [[noreturn]] void fail()
 {
     throw MailError{MailFailure};
 }
 
-// The desktop file registered for mailto: links, or empty.
-QString registeredMailtoHandler(const QString& xdgMime)
+QString tool(const char* name)
 {
-    QProcess query;
-    query.setProcessChannelMode(QProcess::SeparateChannels);
-    query.setStandardInputFile(QProcess::nullDevice());
-    query.start(xdgMime,
-                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")});
-    if (!query.waitForFinished(QueryTimeoutMs)) {
-        query.kill();
-        query.waitForFinished(1000);
-        return {};
-    }
-    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return {};
-    const QString name = QString::fromLocal8Bit(query.readAllStandardOutput()).section('\n', 0, 0).trimmed();
-    // A desktop file is named, not a path.
-    if (!name.endsWith(QStringLiteral(".desktop")) || name.contains('/')) return {};
-    return name;
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
 }
 
 }  // namespace
 
+XdgMail::XdgMail()
+{
+    // xdg-mime may take a second to answer: it is asked ahead, so that the
+    // first sign-on finds an answer waiting.
+    const QString xdgMime = tool("xdg-mime");
+    if (tool("xdg-email").isEmpty() && !xdgMime.isEmpty()) mailtoQuery_.start(xdgMime);
+}
+
 bool XdgMail::findHandler(Handler& found)
 {
-    const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    const QString xdgEmail = tool("xdg-email");
     if (!xdgEmail.isEmpty()) {
         found = {Route::XdgEmail, xdgEmail};
         return true;
     }
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    const QString xdgMime = tool("xdg-mime");
+    const QString xdgOpen = tool("xdg-open");
     if (xdgMime.isEmpty() || xdgOpen.isEmpty()) return false;
-    const QString desktopFile = registeredMailtoHandler(xdgMime);
+    mailtoQuery_.start(xdgMime);
+    const QString desktopFile = mailtoQuery_.answer(QueryWaitMs).value_or(QString());
     // A registration whose desktop file is gone names a program that cannot be started.
     if (desktopFile.isEmpty() || QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopFile).isEmpty())
         return false;
@@ -88,7 +84,7 @@ void XdgMail::send(long session, const std::string& recipient, bool showDialog)
     // Only the user sends, from the mail program's own window.
     if (!showDialog) fail();
     const Launch launch = launchFor(session, QString::fromStdString(recipient));
-    if (!QProcess::startDetached(launch.program, launch.arguments)) fail();
+    if (!startQuietly(launch.program, launch.arguments)) fail();
 }
 
 XdgMail::Launch XdgMail::launchFor(long session, const QString& address) const

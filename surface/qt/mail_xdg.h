@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <map>
 
+#include "mailto_query.h"
 #include "surface/core/services.h"
 
 namespace surface::qt {
@@ -12,10 +13,14 @@ namespace surface::qt {
 // `xdg-email` where it is installed, otherwise the program registered for
 // mailto: links, started by `xdg-open`. Signing on finds one of them; sending
 // opens the mail program's compose window on a new message, which the user
-// completes and sends there. Programs are started with an argument list,
+// completes and sends there. No call waits on a desktop tool for more than
+// a few tens of milliseconds, and the tools' output never reaches this
+// program's own. Programs are started with an argument list,
 // never through a shell, so no address can change what runs.
 class XdgMail : public surface::MailService {
 public:
+    XdgMail();
+
     long signOn(bool downloadMail, bool logonDialog) override;
     void signOff(long session) override;
     void compose(long session) override;
@@ -37,11 +42,12 @@ private:
         Route route;
         QString program;  // absolute path of the tool to start
     };
-    static bool findHandler(Handler& found);
+    bool findHandler(Handler& found);
     const Handler& handlerOf(long session) const;
 
     std::map<long, Handler> sessions_;
     long lastSession_ = 0;
+    MailtoQuery mailtoQuery_;
 };
 
 }  // namespace surface::qt

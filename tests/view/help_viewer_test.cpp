@@ -1,11 +1,17 @@
-// The help viewer: where it looks for the help document and what it shows.
+// The help viewer: where it looks for the help document, what it shows and
+// which links it follows.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QThread>
 
+#include "support/anchor_click.h"
 #include "surface/qt/help_viewer.h"
 
 namespace {
@@ -111,6 +117,119 @@ TEST_F(HelpViewerTest, ProgramHelpDocumentOpensAtItsContents)
     const QString text = shownText(viewer);
     EXPECT_TRUE(text.startsWith("Marlix Clock Help")) << text.left(80).toStdString();
     EXPECT_TRUE(text.contains("Contents"));
+}
+
+// A help folder whose second page links everywhere, a secret just outside
+// it, and a stand-in `xdg-open` as the only program on PATH, recording the
+// arguments it is started with.
+class HelpLinkTest : public HelpViewerTest {
+protected:
+    HelpLinkTest() : savedPath_(qgetenv("PATH"))
+    {
+        QDir(data_.path()).mkpath("help");
+        QDir(data_.path()).mkpath("bin");
+        writeFile(data_.filePath("secret.html"), "<p>SECRET FROM OUTSIDE</p>");
+        QFile::link(data_.filePath("secret.html"), help("inside.html"));
+        writeFile(help("Clock.hlp"), "<p>FIRST PAGE <a href=\"page2.html\">to the second page</a></p>");
+        QByteArray links = "<p>SECOND PAGE</p>";
+        for (const char* href :
+             {"#end", "file:///etc/passwd", "../secret.html", "sub/../../secret.html", "inside.html",
+              "data:text/html,<p>SECRET</p>", "javascript:alert('SECRET')", "ftp://example.org/SECRET",
+              "http://example.org/", "https://example.org/a?b=c", "mailto:support@example.org"}) {
+            const QString escaped = QString::fromLatin1(href).toHtmlEscaped();
+            links += QStringLiteral("<p><a href=\"%1\">link to %1</a></p>").arg(escaped).toUtf8();
+        }
+        writeFile(help("page2.html"), links + "<p><a name=\"end\"></a>END</p>");
+
+        const QString opener = data_.filePath("bin/xdg-open");
+        writeFile(opener, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + opened().toLocal8Bit() + "'\n");
+        QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", data_.filePath("bin").toLocal8Bit());
+
+        viewer_.showHelp("Clock.hlp", 3);
+        browser_ = viewer_.window();
+        browser_->resize(900, 900);
+    }
+    ~HelpLinkTest() override { qputenv("PATH", savedPath_); }
+
+    QString help(const QString& name) const { return data_.filePath("help/" + name); }
+    QString opened() const { return data_.filePath("xdg-open.args"); }
+    QUrl page(const QString& name) const { return QUrl::fromLocalFile(QFileInfo(help(name)).canonicalFilePath()); }
+
+    // What xdg-open was handed, once it has run; empty when it did not run.
+    QString openedLink(int waitMs) const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(opened()) && waited.elapsed() < waitMs) QThread::msleep(20);
+        QThread::msleep(20);
+        QFile args(opened());
+        return args.open(QIODevice::ReadOnly) ? QString::fromUtf8(args.readAll()).trimmed() : QString();
+    }
+
+    void click(const QString& href)
+    {
+        ASSERT_TRUE(test_support::clickLink(*browser_, href)) << href.toStdString();
+        QCoreApplication::processEvents();
+    }
+
+    QByteArray savedPath_;
+    HelpViewer viewer_{QStringList{data_.filePath("help")}};
+    QTextBrowser* browser_ = nullptr;
+};
+
+TEST_F(HelpLinkTest, PagesOfTheFolderAndPlacesInThemAreFollowedWithBack)
+{
+    ASSERT_EQ(browser_->source(), page("Clock.hlp"));
+    click("page2.html");
+    EXPECT_EQ(browser_->source(), page("page2.html"));
+    EXPECT_TRUE(shownText(viewer_).contains("SECOND PAGE"));
+    click("#end");
+    EXPECT_EQ(browser_->source().fragment(), "end");
+    EXPECT_EQ(browser_->backwardHistoryCount(), 2);
+
+    browser_->backward();
+    EXPECT_EQ(browser_->source(), page("page2.html"));
+    browser_->backward();
+    EXPECT_EQ(browser_->source(), page("Clock.hlp"));
+    EXPECT_TRUE(shownText(viewer_).contains("FIRST PAGE"));
+    EXPECT_TRUE(openedLink(0).isEmpty());
+}
+
+// Every link that leaves the folder, or names no file, is passed over: the
+// page and the history stay as they were, and nothing is handed on.
+TEST_F(HelpLinkTest, LinksOutOfTheFolderArePassedOver)
+{
+    for (const char* href :
+         {"file:///etc/passwd", "../secret.html", "sub/../../secret.html", "inside.html",
+          "data:text/html,<p>SECRET</p>", "javascript:alert('SECRET')", "ftp://example.org/SECRET"}) {
+        SCOPED_TRACE(href);
+        viewer_.showHelp("Clock.hlp", 3);
+        click("page2.html");
+        click(href);
+        EXPECT_EQ(browser_->source(), page("page2.html"));
+        const QString text = shownText(viewer_);
+        EXPECT_TRUE(text.startsWith("SECOND PAGE")) << text.left(80).toStdString();
+        EXPECT_FALSE(text.contains("SECRET FROM OUTSIDE"));
+        EXPECT_FALSE(text.contains("root:"));
+        EXPECT_EQ(browser_->backwardHistoryCount(), 1);
+        browser_->backward();
+        EXPECT_EQ(browser_->source(), page("Clock.hlp"));
+    }
+    EXPECT_TRUE(openedLink(300).isEmpty()) << "handed to the desktop";
+}
+
+TEST_F(HelpLinkTest, WebAndMailLinksGoToTheDesktopsOpener)
+{
+    click("page2.html");
+    for (const char* href : {"http://example.org/", "https://example.org/a?b=c", "mailto:support@example.org"}) {
+        SCOPED_TRACE(href);
+        QFile::remove(opened());
+        click(href);
+        EXPECT_EQ(openedLink(5000), QString::fromLatin1(href));
+        EXPECT_EQ(browser_->source(), page("page2.html"));
+        EXPECT_EQ(browser_->backwardHistoryCount(), 1);
+    }
 }
 
 }  // namespace

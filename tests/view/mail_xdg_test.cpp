@@ -1,6 +1,7 @@
 // The Linux mail system against stand-in xdg tools on a private PATH.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -182,6 +183,47 @@ TEST_F(XdgMailTest, CallsWithoutAnOpenSessionFail)
     EXPECT_THROW(mail.compose(0), surface::MailError);
     EXPECT_THROW(mail.signOff(session), surface::MailError);
     EXPECT_FALSE(QFileInfo::exists(path("xdg-email.done")));  // nothing was started
+}
+
+// An xdg-mime that answers late or never holds up no call: sign-on gives up
+// within a few tens of milliseconds, as it would had no handler been named,
+// and a late answer still serves the next sign-on.
+TEST_F(XdgMailTest, NoCallWaitsForASlowXdgMime)
+{
+    struct Row {
+        const char* name;
+        QByteArray script;
+        bool laterSignOnSucceeds;
+    };
+    const Row rows[] = {
+        {"answers after 0.3 s", "/bin/sleep 0.3\necho mailer.desktop\n", true},
+        {"answers after 5 s", "/bin/sleep 5\necho mailer.desktop\n", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir(bin_).removeRecursively();
+        QDir().mkpath(bin_);
+        install(XdgOpen | DesktopFile);
+        writeTool("xdg-mime", row.script);
+
+        XdgMail mail;
+        QElapsedTimer held;
+        held.start();
+        EXPECT_THROW(mail.signOn(false, true), surface::MailError);
+        EXPECT_THROW(mail.compose(1), surface::MailError);
+        EXPECT_THROW(mail.send(1, "a@b.org", true), surface::MailError);
+        EXPECT_LT(held.elapsed(), 100);
+
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        held.restart();
+        if (row.laterSignOnSucceeds)
+            EXPECT_NE(mail.signOn(false, true), 0);
+        else
+            EXPECT_THROW(mail.signOn(false, true), surface::MailError);
+        EXPECT_LT(held.elapsed(), 100);
+    }
 }
 
 }  // namespace

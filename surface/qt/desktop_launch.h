@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace surface::qt {
+
+// Starts `program` on its own with `arguments`, never through a shell. It
+// reads nothing and what it prints goes nowhere: the desktop tools' own
+// complaints are no part of this program's output. False when it could not
+// be started.
+bool startQuietly(const QString& program, const QStringList& arguments);
+
+// Hands a link to the desktop's opener (`xdg-open`). False when there is none
+// or it could not be started.
+bool openWithDesktop(const QUrl& link);
+
+}  // namespace surface::qt

@@ -1,0 +1,131 @@
+#include "help_browser.h"
+
+#include <QKeyEvent>
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "desktop_launch.h"
+
+namespace surface::qt {
+
+namespace {
+
+enum class LinkAction { PassOver, Page, Desktop };
+
+struct SchemeAction {
+    const char* scheme;
+    LinkAction action;
+};
+
+// Relative links reach here resolved against the page, as file: links.
+// Any scheme not listed is passed over.
+constexpr SchemeAction LinkActions[] = {
+    {"file", LinkAction::Page},
+    {"http", LinkAction::Desktop},
+    {"https", LinkAction::Desktop},
+    {"mailto", LinkAction::Desktop},
+};
+
+LinkAction actionFor(const QUrl& link)
+{
+    for (const SchemeAction& entry : LinkActions)
+        if (link.scheme().compare(QLatin1String(entry.scheme), Qt::CaseInsensitive) == 0) return entry.action;
+    return LinkAction::PassOver;
+}
+
+QUrl withoutFragment(const QUrl& url)
+{
+    return url.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery);
+}
+
+}  // namespace
+
+HelpBrowser::HelpBrowser()
+{
+    // Links are decided here, never by the browser's own navigation.
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { follow(link); });
+}
+
+bool HelpBrowser::showDocument(const QString& document)
+{
+    const HelpFolder folder(QFileInfo(document).absolutePath());
+    const QString canonical = folder.admit(document);
+    if (canonical.isEmpty() || !folder.read(canonical)) return false;
+    if (folder.path() != folder_.path()) {
+        pictures_.clear();
+        pictureBytes_ = 0;
+    }
+    folder_ = folder;
+    const QUrl url = QUrl::fromLocalFile(canonical);
+    // Each request reads the document afresh and opens it at its top.
+    if (withoutFragment(source()) == url) reload();
+    setSource(url);
+    clearHistory();
+    moveCursor(QTextCursor::Start);
+    return true;
+}
+
+void HelpBrowser::follow(const QUrl& link)
+{
+    switch (actionFor(link)) {
+        case LinkAction::Desktop: openWithDesktop(link); return;
+        case LinkAction::Page:
+            // A place in the page shown needs no reading; another page is read
+            // first so that one that cannot be read leaves this one in place.
+            if (withoutFragment(link) == withoutFragment(source()) || folder_.read(link.toLocalFile())) setSource(link);
+            return;
+        case LinkAction::PassOver: return;
+    }
+}
+
+QString HelpBrowser::localPath(const QUrl& name) const
+{
+    QUrl url = name;
+    if (url.isRelative()) url = document()->baseUrl().resolved(url);
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name)
+{
+    // An empty value, never an invalid one: for an invalid one the document
+    // would go and read the file itself.
+    const QString file = localPath(name);
+    if (type == QTextDocument::ImageResource) return picture(file);
+    return folder_.read(file).value_or(QByteArray());
+}
+
+QImage HelpBrowser::picture(const QString& file)
+{
+    const QString canonical = folder_.admit(file);
+    if (canonical.isEmpty()) return {};
+    if (const auto kept = pictures_.constFind(canonical); kept != pictures_.cend()) return *kept;
+    std::optional<QByteArray> bytes = folder_.read(canonical);
+    if (!bytes) return {};
+    QBuffer buffer(&*bytes);
+    QImageReader reader(&buffer);
+    // The size is read from the header: a small file that unpacks into a
+    // huge picture is refused before it is unpacked.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide) return {};
+    const qint64 cost = qint64(size.width()) * size.height() * 4;
+    if (pictureBytes_ + cost > MaxPictureBytes) return {};
+    const QImage image = reader.read();
+    pictureBytes_ += cost;
+    pictures_.insert(canonical, image);
+    return image;
+}
+
+void HelpBrowser::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
+}
+
+}  // namespace surface::qt
