@@ -77,12 +77,10 @@ bool EmailWindow::SignOnMail()
         showPlain(runtime(), "Session already established");
         return false;
     }
-    bool result = false;
     try {
         mapSess.downloadMail = false;
         mapSess.logonUI = true;
         mapSess.signOn();
-        result = true;
         mapSess.sessionFlag = true;
         mapMess.sessionHandle = mapSess.sessionHandle();
         return true;
@@ -91,7 +89,7 @@ bool EmailWindow::SignOnMail()
             showPlain(runtime(), "Canceled Login");
             return false;
         }
-        return result;  // any other failure passes silently
+        return false;  // any other failure passes silently
     }
 }
 

@@ -13,7 +13,6 @@
 #include "surface/qt/display_check.h"
 #include "surface/qt/help_viewer.h"
 #include "surface/qt/mail_xdg.h"
-#include "surface/qt/null_services.h"
 #include "surface/qt/qt_locale.h"
 #include "surface/qt/qt_message_box.h"
 #include "surface/qt/qt_view.h"

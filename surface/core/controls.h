@@ -81,7 +81,7 @@ private:
     Control* container_ = nullptr;
 };
 
-enum class ShapeKind { Rectangle, Square, Oval, Circle };
+enum class ShapeKind { Rectangle, Oval, Circle };
 
 class Shape : public Control {
 public:

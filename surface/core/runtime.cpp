@@ -13,13 +13,9 @@ Runtime::~Runtime()
     for (Form* form : open_) stopTimers(*form);
 }
 
-void Runtime::registerForm(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
-
-std::vector<std::string> Runtime::formNames() const
+void Runtime::registerForm(const std::string& name, Factory factory)
 {
-    std::vector<std::string> names;
-    for (const auto& [name, factory] : factories_) names.push_back(name);
-    return names;
+    factories_[name] = std::move(factory);
 }
 
 Form* Runtime::find(const std::string& name) const
@@ -102,11 +98,20 @@ void Runtime::fireDue(std::int64_t nowMs)
     }
 }
 
-void Runtime::clockJumped() { scheduler_.realign(clock().now().localMs()); }
+void Runtime::clockJumped()
+{
+    scheduler_.realign(clock().now().localMs());
+}
 
-void Runtime::addListener(RuntimeListener* listener) { listeners_.push_back(listener); }
+void Runtime::addListener(RuntimeListener* listener)
+{
+    listeners_.push_back(listener);
+}
 
-void Runtime::removeListener(RuntimeListener* listener) { std::erase(listeners_, listener); }
+void Runtime::removeListener(RuntimeListener* listener)
+{
+    std::erase(listeners_, listener);
+}
 
 void Runtime::timerChanged(Timer& timer)
 {

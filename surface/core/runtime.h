@@ -17,8 +17,8 @@ class RuntimeListener {
 public:
     virtual ~RuntimeListener() = default;
     virtual void formLoaded(Form&) {}
-    virtual void formShown(Form&) {}      // made visible (also when already open)
-    virtual void formClosing(Form&) {}    // about to be destroyed; last chance to let go of it
+    virtual void formShown(Form&) {}    // made visible (also when already open)
+    virtual void formClosing(Form&) {}  // about to be destroyed; last chance to let go of it
     virtual void formUnloaded(const std::string&) {}
     virtual void programEnded() {}
 };
@@ -39,7 +39,6 @@ public:
 
     void registerForm(const std::string& name, Factory factory);
     bool knows(const std::string& name) const { return factories_.count(name) != 0; }
-    std::vector<std::string> formNames() const;
 
     // Rule 1: a window not open is created with its designed properties, its
     // Load handler runs, and it is made visible; an open one is made visible.

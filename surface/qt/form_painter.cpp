@@ -47,12 +47,12 @@ QPointF pixelPoint(Point twips)
     return QPointF(twips.x / Px, twips.y / Px);
 }
 
-// Circles and squares in a box that is not square take the largest one
-// centred in it; they keep whole, equal sides on the device.
+// A circle in a box that is not square takes the largest one centred in it;
+// it keeps whole, equal sides on the device.
 QRectF shapeBox(const Shape& shape, const DeviceGrid& grid)
 {
     const QRectF box = toPixels(shape.clientBounds());
-    if (shape.shape != ShapeKind::Circle && shape.shape != ShapeKind::Square) return grid.snapEdges(box);
+    if (shape.shape != ShapeKind::Circle) return grid.snapEdges(box);
     const qreal side = std::min(box.width(), box.height());
     const QPointF corner = grid.snap(box.center() - QPointF(side / 2, side / 2));
     const qreal snapped = std::round(side * grid.ratio()) / grid.ratio();

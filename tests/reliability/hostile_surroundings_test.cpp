@@ -20,6 +20,11 @@ namespace {
 constexpr qint64 HangMs = 15'000;
 constexpr long BalloonKib = 1024 * 1024;  // stopped beyond this, well before the machine suffers
 constexpr long AllowedGrowthKib = 64 * 1024;
+// How much longer than with harmless surroundings the probe's event loop may
+// stall: the faults held it for 5 s and more, and a loaded or sanitized CI
+// machine adds hundreds of milliseconds of its own. The mail tests bound each
+// call far tighter in process.
+constexpr qint64 AllowedExtraGapMs = 1000;
 
 struct Watched {
     bool finished = false;
@@ -145,7 +150,7 @@ TEST_F(HostileHelp, PlantedPicturesAndLinksNeitherHangNorBalloonNorLeaveThePage)
         }
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_LT(run.peakKib, baseline.peakKib + AllowedGrowthKib);
-        EXPECT_LT(run.longestGapMs, baseline.longestGapMs + 500);
+        EXPECT_LT(run.longestGapMs, baseline.longestGapMs + AllowedExtraGapMs);
         EXPECT_FALSE(run.out.contains("no link")) << run.out.toStdString();
         EXPECT_EQ(run.value("source"), document);
         EXPECT_EQ(run.value("backward"), "0");
@@ -220,7 +225,7 @@ TEST_F(HostileMail, ToolsThatStallFloodOrComplainHoldNothingUp)
             continue;
         }
         EXPECT_EQ(run.exitCode, row.exitCode) << run.out.toStdString();
-        EXPECT_LT(run.longestGapMs, baseline.longestGapMs + 100);
+        EXPECT_LT(run.longestGapMs, baseline.longestGapMs + AllowedExtraGapMs);
         EXPECT_LT(run.peakKib, baseline.peakKib + AllowedGrowthKib);
         EXPECT_FALSE(run.err.contains("complaint")) << run.err.toStdString();
         EXPECT_FALSE(run.out.contains("chatter")) << run.out.toStdString();

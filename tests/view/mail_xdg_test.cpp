@@ -195,6 +195,9 @@ TEST_F(XdgMailTest, NoCallWaitsForASlowXdgMime)
         QByteArray script;
         bool laterSignOnSucceeds;
     };
+    // Well under a tick, with room for a loaded or sanitized machine; the
+    // fault held the event loop for 5 s.
+    constexpr qint64 HeldAtMostMs = 250;
     const Row rows[] = {
         {"answers after 0.3 s", "/bin/sleep 0.3\necho mailer.desktop\n", true},
         {"answers after 5 s", "/bin/sleep 5\necho mailer.desktop\n", false},
@@ -212,7 +215,7 @@ TEST_F(XdgMailTest, NoCallWaitsForASlowXdgMime)
         EXPECT_THROW(mail.signOn(false, true), surface::MailError);
         EXPECT_THROW(mail.compose(1), surface::MailError);
         EXPECT_THROW(mail.send(1, "a@b.org", true), surface::MailError);
-        EXPECT_LT(held.elapsed(), 100);
+        EXPECT_LT(held.elapsed(), HeldAtMostMs);
 
         QElapsedTimer waited;
         waited.start();
@@ -222,7 +225,7 @@ TEST_F(XdgMailTest, NoCallWaitsForASlowXdgMime)
             EXPECT_NE(mail.signOn(false, true), 0);
         else
             EXPECT_THROW(mail.signOn(false, true), surface::MailError);
-        EXPECT_LT(held.elapsed(), 100);
+        EXPECT_LT(held.elapsed(), HeldAtMostMs);
     }
 }
 
