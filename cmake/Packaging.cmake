@@ -26,6 +26,27 @@ foreach(size ${MARLIX_ICON_SIZES})
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/${icon_dir})
 endforeach()
 
+# The licence, in the machine-readable form Debian reads, beside the program's
+# other documents.
+set(MARLIX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/marlix-clock)
+configure_file(${CMAKE_SOURCE_DIR}/assets/debian/copyright.in ${CMAKE_BINARY_DIR}/share/doc/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/share/doc/copyright DESTINATION ${MARLIX_DOC_DIR})
+
+# The manual page, filled in with the install prefix and compressed without a
+# time stamp so that every build of it is the same file.
+set(MARLIX_MAN_PAGE ${CMAKE_BINARY_DIR}/share/man/man1/marlix-clock.1)
+configure_file(${CMAKE_SOURCE_DIR}/assets/man/marlix-clock.1.in ${MARLIX_MAN_PAGE} @ONLY)
+# The Debian change log travels only in the package (see DebianExtras below).
+set(MARLIX_DEBIAN_CHANGELOG ${CMAKE_BINARY_DIR}/share/doc/changelog.Debian)
+configure_file(${CMAKE_SOURCE_DIR}/assets/debian/changelog ${MARLIX_DEBIAN_CHANGELOG} COPYONLY)
+add_custom_command(OUTPUT ${MARLIX_MAN_PAGE}.gz ${MARLIX_DEBIAN_CHANGELOG}.gz
+  COMMAND gzip -9nkf ${MARLIX_MAN_PAGE} ${MARLIX_DEBIAN_CHANGELOG}
+  DEPENDS ${MARLIX_MAN_PAGE} ${MARLIX_DEBIAN_CHANGELOG}
+  COMMENT "Compressing the manual page and the Debian change log")
+add_custom_target(marlix-docs ALL DEPENDS ${MARLIX_MAN_PAGE}.gz ${MARLIX_DEBIAN_CHANGELOG}.gz)
+add_dependencies(marlix-clock marlix-docs)  # so that building the program alone is enough to install it
+install(FILES ${MARLIX_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 # The Debian package. The program has its data folder compiled in, so the
 # package installs under the prefix the program was built for: configure
 # with -DCMAKE_INSTALL_PREFIX=/usr to make a package for the system.
@@ -34,23 +55,33 @@ set(CPACK_PACKAGE_NAME marlix-clock)
 set(CPACK_PACKAGE_VENDOR "Kestrin Darudorazer")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop novelty clock with fourteen faces")
+# Debian shows each line of the long description indented by one blank, in
+# at most 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Marlix Clock shows the local time in fourteen faces, each a window of its own:\n\
-dial clocks of coloured discs and dots, binary, number-system, grid and keyboard\n\
-clocks, colour clocks, digital readouts with a target-time alarm, and a stop\n\
-watch. The Large clock is the hub that reaches the others.")
+    "Marlix Clock shows the local time in fourteen faces, each a window of its\n\
+own: dial clocks of coloured discs and dots, binary, number-system, grid and\n\
+keyboard clocks, colour clocks, digital readouts with a target-time alarm,\n\
+and a stop watch. The Large clock is the hub that reaches the others.")
 set(CPACK_PACKAGE_CONTACT ${MARLIX_SUPPORT_ADDRESS})
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)  # the Debian revision, as in assets/debian/changelog
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kestrin Darudorazer <${MARLIX_SUPPORT_ADDRESS}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MARLIX_PRODUCT_WEB_ADDRESS})
-# Libraries the program links come from dpkg-shlibdeps; what Qt loads at run
-# time (the SVG image and icon plugins) and the fonts the faces name do not.
+# Libraries the program links, Qt's SVG library with its image and icon
+# plugins among them, come from dpkg-shlibdeps; the fonts the faces name do not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # xdg-utils opens the mail program; the Wayland plugin lets the program run
 # natively on a Wayland desktop instead of through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+set(CPACK_STRIP_FILES ON)
+# What only the package carries, added to the staged files: the change log,
+# and the lintian tags that do not apply to this package.
+set(MARLIX_LINTIAN_OVERRIDES ${CMAKE_BINARY_DIR}/share/lintian/overrides/marlix-clock)
+configure_file(${CMAKE_SOURCE_DIR}/assets/debian/lintian-overrides ${MARLIX_LINTIAN_OVERRIDES} COPYONLY)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/DebianExtras.cmake.in ${CMAKE_BINARY_DIR}/DebianExtras.cmake @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/DebianExtras.cmake)
 include(CPack)

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"
-tools/install-deps.sh
+tools/install-deps.sh test
 # The fuzzer needs clang and its runtime, which the ordinary build does not.
 if ! command -v clang++ >/dev/null || ! dpkg-query -W -f='${Status}' libclang-rt-dev 2>/dev/null | grep -q "ok installed"; then
   sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"

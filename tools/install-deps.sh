@@ -1,18 +1,35 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever Debian packages the build, the program and
-# the tests need and the machine lacks. Safe to run again.
+# Installs with apt-get the Debian packages the machine lacks. Safe to run again.
+#   tools/install-deps.sh run    what building and running the clock needs
+#   tools/install-deps.sh test   that, and the tools the tests use (the default)
 set -euo pipefail
+set_name=${1:-test}
 
-packages=(
+# Building and running the clock.
+run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-wayland
-  libgtest-dev googletest
   fonts-liberation fonts-dejavu-core
-  xdg-utils python3
-  librapidcheck-dev strace locales
-  desktop-file-utils appstream
-  xvfb x11-utils
+  xdg-utils
 )
+
+# The tests: test frameworks, the desktop-file, metainfo and package checkers,
+# an X server and a Wayland compositor to run the program on.
+test_packages=(
+  libgtest-dev googletest
+  librapidcheck-dev
+  python3 strace locales
+  desktop-file-utils appstream
+  lintian man-db groff-base
+  xvfb x11-utils
+  weston
+)
+
+case $set_name in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

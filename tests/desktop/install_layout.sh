@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks that a desktop finds
-# everything there: the program, its help document, the desktop entry, the
-# metainfo and the icons, each at its freedesktop place and consistent with
-# the others. Usage: install_layout.sh BUILD_DIR
+# everything there: the program, its help document, its manual page, the
+# licence, the desktop entry, the metainfo and the icons, each at its
+# freedesktop place and consistent with the others. Usage: install_layout.sh BUILD_DIR
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -17,6 +17,8 @@ expect_file() { [ -f "$prefix/$1" ] || fail "missing $1"; }
 expect_file bin/marlix-clock
 [ -x "$prefix/bin/marlix-clock" ] || fail "bin/marlix-clock is not executable"
 expect_file share/marlix-clock/Clock.hlp
+expect_file share/man/man1/marlix-clock.1.gz
+expect_file share/doc/marlix-clock/copyright
 expect_file share/applications/$id.desktop
 expect_file share/metainfo/$id.metainfo.xml
 expect_file share/icons/hicolor/scalable/apps/$id.svg
