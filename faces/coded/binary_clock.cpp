@@ -1,6 +1,7 @@
 #include "binary_clock.h"
 
 #include "surface/core/format.h"
+#include "surface/core/time.h"
 
 namespace faces {
 
@@ -104,7 +105,7 @@ void BinaryClock::ShowHourBits()
 {
     const int hour = now().hour;
     mHour = std::to_string(hour);
-    const int shown = hour % 12 == 0 ? 12 : hour % 12;
+    const int shown = twelveHourClock(hour);
     showBits(shpHour, shown, LitColour[hour <= 11 ? 0 : 1]);
 }
 

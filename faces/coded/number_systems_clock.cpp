@@ -4,6 +4,7 @@
 
 #include "surface/core/format.h"
 #include "surface/core/runtime.h"
+#include "surface/core/time.h"
 
 namespace faces {
 
@@ -42,11 +43,6 @@ const BoxRow Boxes[] = {
     {"txtDecimal", {495, 2025, 2145, 360}, "Decimal"},
     {"txtHexadecimal", {495, 2670, 2145, 360}, "Hexadecimal"},
 };
-
-int twelveHour(int hour)
-{
-    return hour % 12 == 0 ? 12 : hour % 12;
-}
 
 std::string twoPlaces(std::string digits)
 {
@@ -142,7 +138,7 @@ void NumberSystemsClock::ShowNumberSystems()
         const TimeReading t = now();
         // The full hour has no minute bits to show, only "00" and no designator.
         const std::string minutes = t.minute == 0 ? "00" : toBinary(t.minute, 6) + " " + formatTime(t, "AMPM", &locale);
-        txtBinary->setText(toBinary(twelveHour(t.hour), 5) + ":" + minutes);
+        txtBinary->setText(toBinary(twelveHourClock(t.hour), 5) + ":" + minutes);
     } else {
         txtBinary->setText("");
     }
@@ -157,7 +153,7 @@ void NumberSystemsClock::ShowNumberSystems()
 
     if (mnuOctal->checked()) {
         const TimeReading t = now();
-        txtOctal->setText(toOctal(twelveHour(t.hour)) + ":" + twoPlaces(toOctal(t.minute)) + " " +
+        txtOctal->setText(toOctal(twelveHourClock(t.hour)) + ":" + twoPlaces(toOctal(t.minute)) + " " +
                           formatTime(t, "AMPM", &locale));
     } else {
         txtOctal->setText("");
@@ -165,7 +161,7 @@ void NumberSystemsClock::ShowNumberSystems()
 
     if (mnuHexadecimal->checked()) {
         const TimeReading t = now();
-        txtHexadecimal->setText(toHex(twelveHour(t.hour)) + ":" + twoPlaces(toHex(t.minute)) + " " +
+        txtHexadecimal->setText(toHex(twelveHourClock(t.hour)) + ":" + twoPlaces(toHex(t.minute)) + " " +
                                 formatTime(t, "AMPM", &locale));
     } else {
         txtHexadecimal->setText("");

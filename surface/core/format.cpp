@@ -34,7 +34,7 @@ bool hasDesignator(std::string_view pattern)
 std::string formatTime(const TimeReading& t, std::string_view pattern, const LocaleService* locale)
 {
     const bool twelveHour = hasDesignator(pattern);
-    const int hour = twelveHour ? (t.hour % 12 == 0 ? 12 : t.hour % 12) : t.hour;
+    const int hour = twelveHour ? twelveHourClock(t.hour) : t.hour;
     const bool morning = t.hour < 12;
 
     std::string out;
@@ -86,8 +86,14 @@ std::string inBase(long value, int base)
 }
 }  // namespace
 
-std::string toOctal(long value) { return inBase(value, 8); }
-std::string toHex(long value) { return inBase(value, 16); }
+std::string toOctal(long value)
+{
+    return inBase(value, 8);
+}
+std::string toHex(long value)
+{
+    return inBase(value, 16);
+}
 
 std::string toBinary(long value, int width)
 {

@@ -3,16 +3,9 @@
 #include <algorithm>
 
 #include "controls.h"
+#include "time.h"
 
 namespace surface {
-
-namespace {
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-}  // namespace
 
 std::int64_t Scheduler::gridPointAfter(std::int64_t intervalMs, std::int64_t t) const
 {

@@ -4,13 +4,18 @@ namespace surface {
 
 namespace {
 constexpr std::int64_t MsPerDay = 86'400'000;
+}  // namespace
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 {
     std::int64_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
-}  // namespace
+
+int twelveHourClock(int hour)
+{
+    return hour % 12 == 0 ? 12 : hour % 12;
+}
 
 // Howard Hinnant's days-from-civil: proleptic Gregorian calendar.
 std::int64_t daysFromCivil(int year, int month, int day)
@@ -52,8 +57,8 @@ TimeReading TimeReading::fromLocalMs(std::int64_t localMs)
 
 std::int64_t TimeReading::localMs() const
 {
-    return daysFromCivil(year, month, day) * MsPerDay
-           + ((hour * 60 + minute) * 60 + second) * std::int64_t{1000} + millisecond;
+    return daysFromCivil(year, month, day) * MsPerDay + ((hour * 60 + minute) * 60 + second) * std::int64_t{1000} +
+           millisecond;
 }
 
 int TimeReading::dayOfWeek() const

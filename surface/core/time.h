@@ -32,4 +32,11 @@ public:
 
 std::int64_t daysFromCivil(int year, int month, int day);
 
+// a / b rounded towards minus infinity, so times before an origin fall on
+// the same grid as those after it.
+std::int64_t floorDiv(std::int64_t a, std::int64_t b);
+
+// The hour on the 12-hour clock, 1 to 12: hours 0 and 12 both read 12.
+int twelveHourClock(int hour);
+
 }  // namespace surface

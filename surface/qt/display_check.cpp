@@ -1,17 +1,25 @@
 #include "display_check.h"
 
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace surface::qt {
 
 namespace {
 DisplayCheck* active = nullptr;
 int activeStderr = -1;
+int activeHeld = -1;
 std::string activeLine;
+
+// Signals that end a start that crashes: what was held is shown before the
+// program ends as it would have.
+constexpr int CrashSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+struct sigaction previousActions[std::size(CrashSignals)];
 
 // What a start may write before it is known to succeed or fail: the rest is dropped.
 constexpr std::size_t HeldLimit = 64 * 1024;
@@ -31,6 +39,42 @@ void writeAll(int fd, const char* data, std::size_t size)
         size -= static_cast<std::size_t>(written);
     }
 }
+
+// Puts stderr back and passes on what the start wrote, up to the limit.
+// Safe in a signal handler: only system calls.
+void releaseHeld(int realStderr, int held)
+{
+    if (realStderr < 0) return;
+    dup2(realStderr, STDERR_FILENO);
+    char buffer[4096];
+    std::size_t passed = 0;
+    lseek(held, 0, SEEK_SET);
+    for (ssize_t n; passed < HeldLimit && (n = ::read(held, buffer, sizeof buffer)) > 0;) {
+        writeAll(STDERR_FILENO, buffer, static_cast<std::size_t>(n));
+        passed += static_cast<std::size_t>(n);
+    }
+}
+
+void onCrash(int signal)
+{
+    releaseHeld(activeStderr, activeHeld);
+    ::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+void watchCrashes(bool on)
+{
+    for (std::size_t i = 0; i < std::size(CrashSignals); ++i) {
+        if (on) {
+            struct sigaction action {};
+            action.sa_handler = onCrash;
+            sigemptyset(&action.sa_mask);
+            sigaction(CrashSignals[i], &action, &previousActions[i]);
+        } else {
+            sigaction(CrashSignals[i], &previousActions[i], nullptr);
+        }
+    }
+}
 }  // namespace
 
 DisplayCheck::DisplayCheck(std::string program) : program_(std::move(program))
@@ -46,6 +90,8 @@ DisplayCheck::DisplayCheck(std::string program) : program_(std::move(program))
     }
     active = this;
     activeStderr = realStderr_ >= 0 ? realStderr_ : STDERR_FILENO;
+    activeHeld = held_;
+    if (realStderr_ >= 0) watchCrashes(true);
     activeLine = noDisplayMessage(program_) + "\n";
     previous_ = qInstallMessageHandler(&DisplayCheck::handle);
 }
@@ -62,17 +108,13 @@ void DisplayCheck::done()
     active = nullptr;
     std::fflush(stderr);
     if (realStderr_ >= 0) {
-        dup2(realStderr_, STDERR_FILENO);
+        watchCrashes(false);
+        releaseHeld(realStderr_, held_);
         close(realStderr_);
         realStderr_ = -1;
-        char buffer[4096];
-        std::size_t passed = 0;
-        lseek(held_, 0, SEEK_SET);
-        for (ssize_t n; passed < HeldLimit && (n = ::read(held_, buffer, sizeof buffer)) > 0;) {
-            writeAll(STDERR_FILENO, buffer, static_cast<std::size_t>(n));
-            passed += static_cast<std::size_t>(n);
-        }
     }
+    activeStderr = -1;
+    activeHeld = -1;
     if (held_ >= 0) close(held_);
     held_ = -1;
 }

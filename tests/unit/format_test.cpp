@@ -7,7 +7,10 @@ namespace {
 
 using surface::TimeReading;
 
-TimeReading at(int h, int m, int s) { return TimeReading{2026, 12, 16, h, m, s, 0}; }
+TimeReading at(int h, int m, int s)
+{
+    return TimeReading{2026, 12, 16, h, m, s, 0};
+}
 
 TEST(FormatTime, PatternsInUse)
 {
@@ -21,14 +24,10 @@ TEST(FormatTime, PatternsInUse)
         const surface::LocaleService* locale;
     };
     const Row rows[] = {
-        {at(7, 5, 9), "hh:mm:ss", "07:05:09", nullptr},
-        {at(23, 59, 0), "Hh:mm:ss", "23:59:00", nullptr},
-        {at(0, 5, 0), "hh:mm AM/PM", "12:05 AM", nullptr},
-        {at(12, 0, 0), "hh:mm AM/PM", "12:00 PM", nullptr},
-        {at(14, 35, 0), "hh:mm AM/PM", "02:35 PM", nullptr},
-        {at(13, 45, 0), "h:mm AMPM", "1:45 PM", nullptr},
-        {at(9, 7, 0), "h:mm AMPM", "9:07 vorm.", &german},
-        {at(22, 59, 0), "h:mm AMPM", "10:59 nachm.", &german},
+        {at(7, 5, 9), "hh:mm:ss", "07:05:09", nullptr},      {at(23, 59, 0), "Hh:mm:ss", "23:59:00", nullptr},
+        {at(0, 5, 0), "hh:mm AM/PM", "12:05 AM", nullptr},   {at(12, 0, 0), "hh:mm AM/PM", "12:00 PM", nullptr},
+        {at(14, 35, 0), "hh:mm AM/PM", "02:35 PM", nullptr}, {at(13, 45, 0), "h:mm AMPM", "1:45 PM", nullptr},
+        {at(9, 7, 0), "h:mm AMPM", "9:07 vorm.", &german},   {at(22, 59, 0), "h:mm AMPM", "10:59 nachm.", &german},
     };
     for (const Row& row : rows) EXPECT_EQ(surface::formatTime(row.time, row.pattern, row.locale), row.expected);
 }
@@ -41,10 +40,9 @@ TEST(FormatNumber, OneDecimalRoundedHalfAwayFromZero)
         const char* expected;
     };
     const Row rows[] = {
-        {1.25, "#.0", "1.3"},     {75.0 / 60, "#.0", "1.3"}, {1.0, "#.0", "1.0"},
-        {59.9833, "#.0", "60.0"}, {0.5, "#.0", ".5"},        {1440.0, "#.0", "1440.0"},
-        {2.0, "#.#", "2."},       {14.0833, "#.#", "14.1"},  {1.0, "#.#", "1."},
-        {24.0, "#.#", "24."},     {0.95, "#.#", "1."},       {-1.25, "#.0", "-1.3"},
+        {1.25, "#.0", "1.3"}, {75.0 / 60, "#.0", "1.3"}, {1.0, "#.0", "1.0"}, {59.9833, "#.0", "60.0"},
+        {0.5, "#.0", ".5"},   {1440.0, "#.0", "1440.0"}, {2.0, "#.#", "2."},  {14.0833, "#.#", "14.1"},
+        {1.0, "#.#", "1."},   {24.0, "#.#", "24."},      {0.95, "#.#", "1."}, {-1.25, "#.0", "-1.3"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(surface::formatNumber(row.value, row.pattern), row.expected) << row.value << " " << row.pattern;
@@ -74,6 +72,18 @@ TEST(TimeReading, RoundTripsThroughLocalMilliseconds)
                                 TimeReading{1969, 12, 31, 12, 0, 0, 1}, TimeReading{2026, 12, 16, 10, 37, 20, 500}})
         EXPECT_EQ(TimeReading::fromLocalMs(t.localMs()), t);
     EXPECT_EQ((TimeReading{2026, 12, 16, 0, 0, 0, 0}.dayOfWeek()), 3);  // a Wednesday
+}
+
+TEST(TimeArithmetic, TwelveHourClockAndFloorDivision)
+{
+    // hour of the day -> hour on the 12-hour clock
+    const std::pair<int, int> hours[] = {{0, 12}, {1, 1}, {11, 11}, {12, 12}, {13, 1}, {23, 11}};
+    for (const auto& [hour, shown] : hours) EXPECT_EQ(surface::twelveHourClock(hour), shown) << hour;
+    // before the origin rounds down, not towards zero
+    EXPECT_EQ(surface::floorDiv(-1, 1000), -1);
+    EXPECT_EQ(surface::floorDiv(-1000, 1000), -1);
+    EXPECT_EQ(surface::floorDiv(-1001, 1000), -2);
+    EXPECT_EQ(surface::floorDiv(999, 1000), 0);
 }
 
 }  // namespace
