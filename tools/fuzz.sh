@@ -21,6 +21,8 @@ mkdir -p build-fuzz/corpus build-fuzz/findings
 cp -n tools/fuzz/seeds/* build-fuzz/corpus/
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+# Inputs up to 128 KiB from the first run on (no slow growth of the length
+# limit), so lines tens of thousands of characters long are tried at once.
 QT_QPA_PLATFORM=offscreen build-fuzz/bin/scenario-fuzz build-fuzz/corpus \
-  -max_total_time="$seconds" -max_len=131072 -timeout=10 -rss_limit_mb=4096 \
+  -max_total_time="$seconds" -max_len=131072 -len_control=0 -timeout=10 -rss_limit_mb=4096 \
   -dict=tools/fuzz/scenario.dict -artifact_prefix=build-fuzz/findings/ -print_final_stats=1
