@@ -113,18 +113,10 @@ void ClockLarge::addMenus()
     addMenu("mnuAbout", "&About   ");
     MenuItem& size = addMenu("mnuSize", "&Size/Style   ");
     static const MenuEntryDesign Switches[] = {
-        {"mnuMedium", "&Medium"},
-        {"mnuSmall", "S&mall"},
-        {"mnuKBClock", "&KeyBoard Clock"},
-        {"mnuSimple", "Simple &Military"},
-        {"mnuNumSys", "&Number Systems"},
-        {"mnuParameter", "&Parameter"},
-        {"mnuBigNumbers", "&Big Numbers"},
-        {"mnuStopWatch", "Stop &Watch"},
-        {"mnuGridClock", "&Grid Clock"},
-        {"mnuBinary", "B&inary Clock"},
-        {"mnuColor", "&Color Clock"},
-        {"mnuSmallColor", "Small Color Clock"},
+        {"mnuMedium", "&Medium"},          {"mnuSmall", "S&mall"},           {"mnuKBClock", "&KeyBoard Clock"},
+        {"mnuSimple", "Simple &Military"}, {"mnuNumSys", "&Number Systems"}, {"mnuParameter", "&Parameter"},
+        {"mnuBigNumbers", "&Big Numbers"}, {"mnuStopWatch", "Stop &Watch"},  {"mnuGridClock", "&Grid Clock"},
+        {"mnuBinary", "B&inary Clock"},    {"mnuColor", "&Color Clock"},     {"mnuSmallColor", "Small Color Clock"},
     };
     size.addAll(Switches);
     addMenu("mnuNumDisp", "Show/Hide &Numbers   ").onClick = [this] { mnuNumDisp_Click(); };

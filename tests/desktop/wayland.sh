@@ -10,21 +10,8 @@
 # Exits 77 (skipped) when Weston is not installed.
 set -euo pipefail
 program=$1 scenario=$2 image_search=$3
-for tool in weston weston-screenshooter; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (tools/install-deps.sh test installs weston)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/session.sh"
+require_tools weston weston-screenshooter
 
 runtime=$work/runtime
 mkdir -m 0700 "$runtime" "$work/shots"

@@ -6,9 +6,12 @@
 
 namespace testing_support {
 
-std::string FakeLocale::timeOfDay(const surface::TimeReading& t) const { return surface::formatTime(t, "hh:mm:ss"); }
+std::string FakeLocale::timeOfDay(const surface::TimeReading& t) const
+{
+    return surface::formatTime(t, "hh:mm:ss");
+}
 
-void FakePlatform::advanceTo(std::int64_t ms)
+void advanceClockTo(surface::Runtime& runtime, FakeClock& clock, std::int64_t ms)
 {
     for (;;) {
         const auto due = runtime.scheduler().nextDue();
@@ -18,6 +21,11 @@ void FakePlatform::advanceTo(std::int64_t ms)
         runtime.fireDue(clock.ms());
     }
     clock.setMs(ms);
+}
+
+void FakePlatform::advanceTo(std::int64_t ms)
+{
+    advanceClockTo(runtime, clock, ms);
 }
 
 void FakePlatform::advanceToTime(int hour, int minute, int second, int millisecond)

@@ -99,6 +99,10 @@ public:
 };
 
 // Everything a form needs, faked, with a runtime on top.
+// Runs the clock forward to `ms`, firing on the way every timer that falls
+// due, in time order, each event run to its end before the next.
+void advanceClockTo(surface::Runtime& runtime, FakeClock& clock, std::int64_t ms);
+
 struct FakePlatform {
     FakeClock clock;
     FakeMessageBox messages;

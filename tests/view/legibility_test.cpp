@@ -59,16 +59,7 @@ struct LocalPlatform {
     Platform platform{clock, messages, help, mail, locale};
     Runtime runtime{platform};
 
-    void advanceTo(std::int64_t ms)
-    {
-        for (;;) {
-            const auto due = runtime.scheduler().nextDue();
-            if (!due || *due > ms || runtime.ended()) break;
-            clock.setMs(std::max(clock.ms(), *due));
-            runtime.fireDue(clock.ms());
-        }
-        clock.setMs(ms);
-    }
+    void advanceTo(std::int64_t ms) { testing_support::advanceClockTo(runtime, clock, ms); }
 };
 
 // One finding, kept once per pair of controls with the first time it showed.
