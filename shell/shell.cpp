@@ -79,11 +79,11 @@ void Shell::wire(Form& form)
         if (std::string(binding.form) != "*" && binding.form != form.name()) continue;
         std::function<void()> action;
         switch (binding.command) {
-        case Command::About: action = [this] { runtime_.show(names::About); }; break;
-        case Command::VersionNotice: action = [this] { versionNotice(); }; break;
-        case Command::KeyBoardNotice: action = [this] { keyboardNotice(); }; break;
-        case Command::Contact: action = [this] { runtime_.show(names::EMail); }; break;
-        case Command::Exit: action = [this] { exitCommand(); }; break;
+            case Command::About: action = [this] { runtime_.show(names::About); }; break;
+            case Command::VersionNotice: action = [this] { versionNotice(); }; break;
+            case Command::KeyBoardNotice: action = [this] { keyboardNotice(); }; break;
+            case Command::Contact: action = [this] { runtime_.show(names::EMail); }; break;
+            case Command::Exit: action = [this] { exitCommand(); }; break;
         }
         if (surface::MenuItem* item = form.findMenu(binding.control))
             item->onClick = action;
@@ -101,10 +101,10 @@ void Shell::wireUnload(Form& form)
         form.onQueryUnload = [this, &handler] {
             for (const UnloadStep& step : handler.steps) {
                 switch (step.kind) {
-                case UnloadStep::Kind::Close: runtime_.close(step.argument); break;
-                case UnloadStep::Kind::Switch: runSwitch(handler.form, step.argument); break;
-                case UnloadStep::Kind::Show: runtime_.show(step.argument); break;
-                case UnloadStep::Kind::Exit: exitCommand(); break;
+                    case UnloadStep::Kind::Close: runtime_.close(step.argument); break;
+                    case UnloadStep::Kind::Switch: runSwitch(handler.form, step.argument); break;
+                    case UnloadStep::Kind::Show: runtime_.show(step.argument); break;
+                    case UnloadStep::Kind::Exit: exitCommand(); break;
                 }
             }
         };

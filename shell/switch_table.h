@@ -3,10 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "faces/switch_rows.h"
+
 namespace shell {
 
-// One face switch: the menu entry of a window, the windows it closes in order,
-// and the face it then shows.
+// The windows a face switch closes, in order, before it shows its target:
+// the base close list without `without`, then `then`.
+struct CloseRule {
+    const char* source;
+    const char* entry;
+    std::vector<const char*> without;
+    std::vector<const char*> then;
+};
+
+// One face switch: the menu entry of a window, as its switch row gives it,
+// the windows it closes in order, and the face it then shows.
 struct SwitchEntry {
     std::string form;
     std::string entry;
@@ -27,6 +38,8 @@ struct UnloadHandler {
 };
 
 const std::vector<std::string>& baseCloseList();
+const std::vector<CloseRule>& closeRules();
+// Every switch row that has a close rule, with its close list.
 const std::vector<SwitchEntry>& switchTable();
 const SwitchEntry* findSwitch(const std::string& form, const std::string& entry);
 const std::vector<UnloadHandler>& unloadHandlers();

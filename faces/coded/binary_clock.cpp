@@ -1,5 +1,8 @@
 #include "binary_clock.h"
 
+#include "faces/common_controls.h"
+#include "faces/switch_rows.h"
+#include "faces/window_names.h"
 #include "surface/core/format.h"
 #include "surface/core/time.h"
 
@@ -57,7 +60,7 @@ void showBits(const std::array<Shape*, N>& lamps, int value, Colour lit)
 
 }  // namespace
 
-BinaryClock::BinaryClock(Runtime& runtime) : Form(runtime, "frmBinary")
+BinaryClock::BinaryClock(Runtime& runtime) : Form(runtime, names::Binary)
 {
     design.caption = "  Binary Clock";
     design.backColor = 0x000000;
@@ -82,17 +85,15 @@ BinaryClock::BinaryClock(Runtime& runtime) : Form(runtime, "frmBinary")
     lblDigital->autoSize = true;
     lblDigital->setVisible(false);
 
-    Timer& timer = add<Timer>("Timer1");
-    timer.designInterval(1000);
-    timer.onTimer = [this] { Timer1(); };
+    addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 
     addMenu("mnuAbout", "&About");
-    addMenu("mnuLargeClock", "&Large Clock");
-    addMenu("mnuShowDigital", "Show &Digital").onClick = [this] { mnuShowDigital(); };
+    addMenuBarSwitch(*this);
+    addMenu("mnuShowDigital", "Show &Digital").onClick = [this] { mnuShowDigital_Click(); };
     addMenu("mnuKestrin", "&Kestrin Darudorazer");
 }
 
-void BinaryClock::Timer1()
+void BinaryClock::Timer1_Timer()
 {
     ShowHourBits();
     ShowMinuteBits();
@@ -106,12 +107,12 @@ void BinaryClock::ShowHourBits()
     const int hour = now().hour;
     mHour = std::to_string(hour);
     const int shown = twelveHourClock(hour);
-    showBits(shpHour, shown, LitColour[hour <= 11 ? 0 : 1]);
+    showBits(shpHour, shown, LitColour[halfOfDay(hour)]);
 }
 
 Colour BinaryClock::litColourFromHour() const
 {
-    return LitColour[std::stoi(mHour) > 11 ? 1 : 0];
+    return LitColour[halfOfDay(std::stoi(mHour))];
 }
 
 void BinaryClock::ShowMinuteBits()
@@ -128,7 +129,7 @@ void BinaryClock::ShowSecondBits()
     showBits(shpSecond, second, litColourFromHour());
 }
 
-void BinaryClock::mnuShowDigital()
+void BinaryClock::mnuShowDigital_Click()
 {
     lblDigital->setVisible(!lblDigital->visible());
 }

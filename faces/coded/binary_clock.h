@@ -23,11 +23,11 @@ public:
     surface::Label* lblDigital = nullptr;
 
 private:
-    void Timer1();
+    void Timer1_Timer();
     void ShowHourBits();
     void ShowMinuteBits();
     void ShowSecondBits();
-    void mnuShowDigital();
+    void mnuShowDigital_Click();
     // The lit colour for the minute and second lamps, taken from the hour read at this tick.
     surface::Colour litColourFromHour() const;
 

@@ -1,5 +1,10 @@
 #include "grid_clock.h"
 
+#include "faces/common_controls.h"
+#include "faces/switch_rows.h"
+#include "faces/window_names.h"
+#include "surface/core/time.h"
+
 namespace faces {
 
 using namespace surface;
@@ -63,7 +68,7 @@ Line& addLine(Form& form, const char* name, Point from, Point to)
 
 }  // namespace
 
-GridClock::GridClock(Runtime& runtime) : Form(runtime, "frmGridClock")
+GridClock::GridClock(Runtime& runtime) : Form(runtime, names::Grid)
 {
     design.caption = "  Grid Clock";
     design.backColor = 0xFFFFFF;
@@ -97,28 +102,25 @@ GridClock::GridClock(Runtime& runtime) : Form(runtime, "frmGridClock")
         if (i != LogoCell) addCell(i);
     addCell(LogoCell);
 
-    Picture& logo = add<Picture>("Image1");
-    logo.setBounds({2160, 3300, 300, 300});
-    logo.image = "logo-round";
-    logo.stretch = true;
-
-    Timer& timer = add<Timer>("Timer1");
-    timer.designInterval(1000);
-    timer.onTimer = [this] {
-        DisplayHour();
-        DisplayMinute();
-        DisplaySecond();
-    };
+    addLogo(*this, "Image1", {2160, 3300, 300, 300});
+    addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 
     addMenu("mnuAbout", "&About    ");
-    addMenu("mnuHairLines", "&HairLines  ").onClick = [this] { mnuHairLines(); };
-    addMenu("mnuLargeClock", "&Large Clock");
+    addMenu("mnuHairLines", "&HairLines  ").onClick = [this] { mnuHairLines_Click(); };
+    addMenuBarSwitch(*this);
+}
+
+void GridClock::Timer1_Timer()
+{
+    DisplayHour();
+    DisplayMinute();
+    DisplaySecond();
 }
 
 void GridClock::DisplayHour()
 {
     mIndex = static_cast<std::int16_t>(now().hour);
-    shpHour->setBorderColor(HourFrameColour[mIndex <= 11 ? 0 : 1]);
+    shpHour->setBorderColor(HourFrameColour[halfOfDay(mIndex)]);
     const FramePlace& place = HourFrame[static_cast<std::size_t>(mIndex)];
     shpHour->setLeft(place.left);
     shpHour->setTop(place.top);
@@ -145,7 +147,7 @@ void GridClock::DisplaySecond()
     }
 }
 
-void GridClock::mnuHairLines()
+void GridClock::mnuHairLines_Click()
 {
     const std::array<Control*, 4> guides = {Line1, Line2, Shape1, Shape2};
     bool allShown = true;

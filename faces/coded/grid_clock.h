@@ -29,7 +29,8 @@ public:
     surface::Line* Line2 = nullptr;
 
 private:
-    void mnuHairLines();
+    void Timer1_Timer();
+    void mnuHairLines_Click();
 
     std::int16_t mIndex = 0;  // the hour in DisplayHour, the cell index in the other two
     std::int16_t mSec = 0;

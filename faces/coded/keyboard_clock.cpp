@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "faces/common_controls.h"
 #include "faces/palette.h"
+#include "faces/switch_rows.h"
+#include "faces/window_names.h"
 
 namespace faces {
 
@@ -62,7 +65,7 @@ Shape& addBar(Form& form, const char* name, int index, Rect place, Colour fill)
 
 Colour halfDayColour(int hour)
 {
-    return HalfDayColour[hour <= 11 ? 0 : 1];
+    return HalfDayColour[halfOfDay(hour)];
 }
 
 std::size_t hourIndex(int hour)
@@ -72,7 +75,7 @@ std::size_t hourIndex(int hour)
 
 }  // namespace
 
-KeyBoardClock::KeyBoardClock(Runtime& runtime) : Form(runtime, "frmKBClock")
+KeyBoardClock::KeyBoardClock(Runtime& runtime) : Form(runtime, names::KeyBoard)
 {
     design.caption = "  KeyBoard Clock";
     design.border = BorderStyle::None;
@@ -133,17 +136,15 @@ KeyBoardClock::KeyBoardClock(Runtime& runtime) : Form(runtime, "frmKBClock")
         number.setVisible(true);
     }
 
-    Timer& timer = add<Timer>("Timer1");
-    timer.designInterval(1000);
-    timer.onTimer = [this] { Timer1(); };
+    addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 
     addMenu("mnuAbout", "&About");
-    addMenu("mnuShow", "&Show/Hide Hours").onClick = [this] { mnuShow(); };
-    addMenu("mnuLargeClock", "&Large Clock");
+    addMenu("mnuShow", "&Show/Hide Hours").onClick = [this] { mnuShow_Click(); };
+    addMenuBarSwitch(*this);
     addMenu("mnuKestrin", "&Kestrin Darudorazer");
 }
 
-void KeyBoardClock::Timer1()
+void KeyBoardClock::Timer1_Timer()
 {
     const TimeReading t = now();
     DisplayHour(t);
@@ -160,7 +161,7 @@ void KeyBoardClock::DisplayHour()
 
 void KeyBoardClock::DisplayHour(const TimeReading& t)
 {
-    const std::string tag = t.hour <= 11 ? "AM" : "PM";
+    const std::string tag = amPm(t.hour);
     for (Label* label : lblAmPm) label->setCaption(tag);
 
     const std::size_t i = hourIndex(t.hour);
@@ -196,7 +197,7 @@ void KeyBoardClock::ResetSecondDots()
     for (std::size_t k = 1; k < shpSecond.size(); ++k) shpSecond[k]->setFillColor(DotGrey);
 }
 
-void KeyBoardClock::mnuShow()
+void KeyBoardClock::mnuShow_Click()
 {
     for (std::size_t i = 0; i < lblHour.size(); ++i) {
         const bool show = !lblHour[i]->visible();

@@ -28,13 +28,13 @@ public:
 
 private:
     // One tick works from a single reading of the clock, handed to each step.
-    void Timer1();
+    void Timer1_Timer();
     void DisplayHour(const surface::TimeReading& t);
     void FillMinuteBars(const surface::TimeReading& t);
     void FillSecondDots(const surface::TimeReading& t);
     void ResetHourAndMinuteBars();
     void ResetSecondDots();
-    void mnuShow();
+    void mnuShow_Click();
 };
 
 std::unique_ptr<surface::Form> makeKeyBoardClock(surface::Runtime& runtime);

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "faces/common_controls.h"
+#include "faces/switch_rows.h"
+#include "faces/window_names.h"
 #include "surface/core/format.h"
 #include "surface/core/runtime.h"
 #include "surface/core/time.h"
@@ -51,7 +54,7 @@ std::string twoPlaces(std::string digits)
 
 }  // namespace
 
-NumberSystemsClock::NumberSystemsClock(Runtime& runtime) : Form(runtime, "frmNumSysTime")
+NumberSystemsClock::NumberSystemsClock(Runtime& runtime) : Form(runtime, names::NumberSystems)
 {
     design.caption = "   Number Systems Time";
     design.border = BorderStyle::FixedSingle;
@@ -96,14 +99,8 @@ NumberSystemsClock::NumberSystemsClock(Runtime& runtime) : Form(runtime, "frmNum
     // and grow to both sides rather than be cut off.
     lblDate->autoSize = true;
 
-    Picture& logo = add<Picture>("Image1");
-    logo.setBounds({1320, 3450, 390, 390});
-    logo.image = "logo-round";
-    logo.stretch = true;
-
-    Timer& timer = add<Timer>("Timer1");
-    timer.designInterval(1000);
-    timer.onTimer = [this] { ShowNumberSystems(); };
+    addLogo(*this, "Image1", {1320, 3450, 390, 390});
+    addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 
     addMenu("mnuAbout", "&About");
     MenuItem& display = addMenu("mnuDisplay", "&Display");
@@ -111,16 +108,42 @@ NumberSystemsClock::NumberSystemsClock(Runtime& runtime) : Form(runtime, "frmNum
     mnuOctal = &display.add("mnuOctal", "Octal");
     mnuDecimal = &display.add("mnuDecimal", "Decimal");
     mnuHexadecimal = &display.add("mnuHexadecimal", "Hexadecimal");
-    for (MenuItem* entry : {mnuBinary, mnuOctal, mnuDecimal, mnuHexadecimal}) {
-        entry->designChecked(true);
-        entry->onClick = [entry] { flipChecked(*entry); };
-    }
-    addMenu("mnuLargeClock", "&Large Clock");
+    for (MenuItem* entry : {mnuBinary, mnuOctal, mnuDecimal, mnuHexadecimal}) entry->designChecked(true);
+    mnuBinary->onClick = [this] { mnuBinary_Click(); };
+    mnuOctal->onClick = [this] { mnuOctal_Click(); };
+    mnuDecimal->onClick = [this] { mnuDecimal_Click(); };
+    mnuHexadecimal->onClick = [this] { mnuHexadecimal_Click(); };
+    addMenuBarSwitch(*this);
 }
 
 void NumberSystemsClock::Load()
 {
     ShowNumberSystems();
+}
+
+void NumberSystemsClock::Timer1_Timer()
+{
+    ShowNumberSystems();
+}
+
+void NumberSystemsClock::mnuBinary_Click()
+{
+    flipChecked(*mnuBinary);
+}
+
+void NumberSystemsClock::mnuOctal_Click()
+{
+    flipChecked(*mnuOctal);
+}
+
+void NumberSystemsClock::mnuDecimal_Click()
+{
+    flipChecked(*mnuDecimal);
+}
+
+void NumberSystemsClock::mnuHexadecimal_Click()
+{
+    flipChecked(*mnuHexadecimal);
 }
 
 void NumberSystemsClock::flipChecked(MenuItem& item)
@@ -145,7 +168,7 @@ void NumberSystemsClock::ShowNumberSystems()
 
     if (mnuDecimal->checked()) {
         const TimeReading t = now();
-        txtDecimal->setBackColor(DecimalBack[t.hour <= 11 ? 0 : 1]);
+        txtDecimal->setBackColor(DecimalBack[halfOfDay(t.hour)]);
         txtDecimal->setText(formatTime(t, "h:mm AMPM", &locale));
     } else {
         txtDecimal->setText("");

@@ -22,6 +22,11 @@ public:
     surface::Label* lblDate = nullptr;
 
 private:
+    void Timer1_Timer();
+    void mnuBinary_Click();
+    void mnuOctal_Click();
+    void mnuDecimal_Click();
+    void mnuHexadecimal_Click();
     void ShowNumberSystems();
     static void flipChecked(surface::MenuItem& item);
 

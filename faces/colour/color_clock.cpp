@@ -1,5 +1,9 @@
 #include "color_clock.h"
 
+#include "faces/colour/colour_face.h"
+#include "faces/common_controls.h"
+#include "faces/window_names.h"
+
 namespace faces {
 
 using namespace surface;
@@ -18,41 +22,19 @@ const std::array<std::uint32_t, minute_ring::Count> RayColours = {
 };
 }  // namespace color_dial
 
-ColorClock::ColorClock(Runtime& runtime) : Form(runtime, "frmColor")
+ColorClock::ColorClock(Runtime& runtime) : Form(runtime, names::Color)
 {
-    design.caption = "  Color Clock";
-    design.border = BorderStyle::FixedSingle;
-    design.minButton = false;
-    design.maxButton = false;
-    design.backColor = Colour(0xFFFFFF);
-    design.clientWidth = 7815;
-    design.clientHeight = 8280;
-
+    colour_face::designWindow(design, "  Color Clock", 7815, 8280);
     addDialControls();
-
-    timer1 = &add<Timer>("Timer1");
-    timer1->designInterval(1000);
-    timer1->onTimer = [this] { Timer1(); };
-
-    addMenu("mnuAbout", "&About");
-    addMenu("mnuLargeClock", "&Large Clock");
-    addMenu("mnuShowDigital", "Show &Digital").onClick = [this] { mnuShowDigital_Click(); };
+    timer1 = &addTimer1(*this, 1000, [this] { Timer1_Timer(); });
+    colour_face::addMenus(*this, [this] { mnuShowDigital_Click(); });
 }
 
 void ColorClock::addDialControls()
 {
-    lblDigital = &add<Label>("lblDigital");
-    lblDigital->designCaption("x");
     // Below the bottom block even when it is the hour marker, grown to 500.
-    lblDigital->setBounds({3840, 7275, 105, 195});
-    lblDigital->setVisible(false);
-    lblDigital->alignment = Alignment::Center;
-    lblDigital->autoSize = true;
-    lblDigital->designBack(0xFFFFFF);
-
-    Image2 = &add<Picture>("Image2");
-    Image2->image = "logo-round";
-    Image2->setBounds({3615, 3480, 405, 390});
+    lblDigital = &colour_face::addDigitalLine(*this, {3840, 7275, 105, 195});
+    Image2 = &addLogo(*this, "Image2", {3615, 3480, 405, 390});
 
     shpCenter = &add<Shape>("shpCenter");
     shpCenter->designSolid(ShapeKind::Circle, 0xE0E0E0);
@@ -71,16 +53,7 @@ void ColorClock::addDialControls()
     }
 
     const minute_ring::Ring blockRing{dial::BlockRingCentre, dial::BlockRingRadius, dial::BlockRingRadius};
-    for (int k = 0; k < minute_ring::Count; ++k) {
-        Shape& block = add<Shape>("shpMinBlock", k);
-        const Point centre = minute_ring::pointAt(blockRing, k);
-        block.shape = ShapeKind::Circle;
-        block.filled = true;
-        block.designFill(minute_ring::BlockWhite);
-        block.designBorder(minute_ring::BlockWhite);
-        block.setBounds({centre.x - dial::BlockHalf, centre.y - dial::BlockHalf, dial::BlockSize, dial::BlockSize});
-        shpMinBlock[k] = &block;
-    }
+    shpMinBlock = colour_face::addBlocks(*this, blockRing, dial::BlockSize, colour_face::BlockEdge::White);
 
     Image1 = &add<Picture>("Image1");
     Image1->image = "dial-color";
@@ -92,11 +65,9 @@ void ColorClock::Load()
     for (Line* ray : lnSec) ray->setVisible(false);
 }
 
-void ColorClock::Timer1()
+void ColorClock::Timer1_Timer()
 {
     const TimeReading t = now();
-
-    if (t.hour != mLastHour) minute_ring::showAll(shpMinBlock);
 
     // The fan: this second's ray joins; a new minute starts it afresh.
     lnSec[t.second]->setVisible(true);
@@ -105,19 +76,12 @@ void ColorClock::Timer1()
 
     // The marker grows to the right and downwards from its designed corner;
     // the block that marked the hour before keeps a slightly larger size.
-    const int m = minute_ring::markHour(shpMinBlock, t.hour);
+    const int m = colour_face::tickRing(shpMinBlock, t, mLastHour, *lblDigital);
     Shape& former = *shpMinBlock[minute_ring::previousMarker(m)];
     former.setWidth(dial::FormerMarkerSize);
     former.setHeight(dial::FormerMarkerSize);
     shpMinBlock[m]->setWidth(dial::MarkerSize);
     shpMinBlock[m]->setHeight(dial::MarkerSize);
-    shpMinBlock[m]->zOrderToFront();
-
-    minute_ring::hideElapsed(shpMinBlock, t.minute);
-
-    mLastHour = static_cast<std::int16_t>(t.hour);
-
-    minute_ring::showDigital(*lblDigital, t);
 }
 
 void ColorClock::mnuShowDigital_Click()

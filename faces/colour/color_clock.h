@@ -20,7 +20,7 @@ public:
     void Load() override;
     std::vector<surface::Variable> variables() const override;
 
-    void Timer1();
+    void Timer1_Timer();
     void mnuShowDigital_Click();
 
     std::array<surface::Line*, minute_ring::Count> lnSec{};
@@ -46,7 +46,6 @@ inline constexpr double RayLength = 2890;
 inline constexpr surface::Point BlockRingCentre{3825, 3708};
 inline constexpr double BlockRingRadius = 3196;
 inline constexpr surface::Twips BlockSize = 345;
-inline constexpr surface::Twips BlockHalf = 172;
 inline constexpr surface::Twips MarkerSize = 500;        // the current hour's block
 inline constexpr surface::Twips FormerMarkerSize = 350;  // a block that has been the marker
 inline constexpr int RayWidth = 15;                      // pixels

@@ -1,5 +1,9 @@
 #include "small_color_clock.h"
 
+#include "faces/colour/colour_face.h"
+#include "faces/common_controls.h"
+#include "faces/window_names.h"
+
 namespace faces {
 
 using namespace surface;
@@ -18,51 +22,25 @@ const std::array<std::uint32_t, minute_ring::Count> DiscColours = {
 };
 }  // namespace small_color_dial
 
-SmallColorClock::SmallColorClock(Runtime& runtime) : Form(runtime, "frmSmallColor")
+SmallColorClock::SmallColorClock(Runtime& runtime) : Form(runtime, names::SmallColor)
 {
-    design.caption = "   Small Color Clock";
-    design.border = BorderStyle::FixedSingle;
-    design.minButton = false;
-    design.maxButton = false;
-    design.backColor = Colour(0xFFFFFF);
-    design.clientWidth = 3525;
-    design.clientHeight = 4005;
+    colour_face::designWindow(design, "   Small Color Clock", 3525, 4005);
 
-    lblDigital = &add<Label>("lblDigital");
-    lblDigital->designCaption("x");
-    lblDigital->setBounds({1665, 3585, 90, 195});
-    lblDigital->setVisible(false);
-    lblDigital->alignment = Alignment::Center;
-    lblDigital->autoSize = true;
-    lblDigital->designBack(0xFFFFFF);
-
-    Image2 = &add<Picture>("Image2");
-    Image2->image = "logo-round";
-    Image2->setBounds({2805, 3300, 375, 390});
+    lblDigital = &colour_face::addDigitalLine(*this, {1665, 3585, 90, 195});
+    Image2 = &addLogo(*this, "Image2", {2805, 3300, 375, 390});
 
     shpSec = &add<Shape>("shpSec");
     shpSec->designSolid(ShapeKind::Oval, 0xFFFFFF);
     shpSec->setBounds({390, 390, 2715, 2910});
 
-    for (int k = 0; k < minute_ring::Count; ++k) {
-        Shape& block = add<Shape>("shpMinBlock", k);
-        const Point centre = minute_ring::pointAt(dial::BlockRing, k);
-        block.designSolid(ShapeKind::Circle, minute_ring::BlockWhite);
-        block.setBounds({centre.x - dial::BlockHalf, centre.y - dial::BlockHalf, dial::BlockSize, dial::BlockSize});
-        shpMinBlock[k] = &block;
-    }
+    shpMinBlock = colour_face::addBlocks(*this, dial::BlockRing, dial::BlockSize, colour_face::BlockEdge::None);
 
     Image1 = &add<Picture>("Image1");
     Image1->image = "dial-smallcolor";
     Image1->setBounds({225, 195, 3030, 3270});
 
-    timer1 = &add<Timer>("Timer1");
-    timer1->designInterval(1000);
-    timer1->onTimer = [this] { Timer1(); };
-
-    addMenu("mnuAbout", "&About");
-    addMenu("mnuLargeClock", "&Large Clock");
-    addMenu("mnuShowDigital", "Show &Digital").onClick = [this] { mnuShowDigital_Click(); };
+    timer1 = &addTimer1(*this, 1000, [this] { Timer1_Timer(); });
+    colour_face::addMenus(*this, [this] { mnuShowDigital_Click(); });
 }
 
 void SmallColorClock::Load()
@@ -70,22 +48,11 @@ void SmallColorClock::Load()
     shpSec->setVisible(true);
 }
 
-void SmallColorClock::Timer1()
+void SmallColorClock::Timer1_Timer()
 {
     const TimeReading t = now();
-
-    if (t.hour != mLastHour) minute_ring::showAll(shpMinBlock);
-
     shpSec->setFillColor(Colour(dial::DiscColours[t.second]));
-
-    const int m = minute_ring::markHour(shpMinBlock, t.hour);
-    shpMinBlock[m]->zOrderToFront();
-
-    minute_ring::hideElapsed(shpMinBlock, t.minute);
-
-    mLastHour = static_cast<std::int16_t>(t.hour);
-
-    minute_ring::showDigital(*lblDigital, t);
+    colour_face::tickRing(shpMinBlock, t, mLastHour, *lblDigital);
 }
 
 void SmallColorClock::mnuShowDigital_Click()

@@ -20,7 +20,7 @@ public:
     void Load() override;
     std::vector<surface::Variable> variables() const override;
 
-    void Timer1();
+    void Timer1_Timer();
     void mnuShowDigital_Click();
 
     surface::Shape* shpSec = nullptr;
@@ -39,7 +39,6 @@ std::unique_ptr<surface::Form> makeSmallColorClock(surface::Runtime& runtime);
 namespace small_color_dial {
 inline constexpr minute_ring::Ring BlockRing{{1748, 1840}, 1450, 1565};
 inline constexpr surface::Twips BlockSize = 210;
-inline constexpr surface::Twips BlockHalf = 105;
 
 // The disc's colour at each second, second 0 first.
 extern const std::array<std::uint32_t, minute_ring::Count> DiscColours;

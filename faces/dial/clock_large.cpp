@@ -1,6 +1,9 @@
 #include "clock_large.h"
 
+#include "faces/common_controls.h"
 #include "faces/palette.h"
+#include "faces/switch_rows.h"
+#include "faces/window_names.h"
 #include "large_layout.h"
 
 namespace faces {
@@ -37,7 +40,7 @@ constexpr int WhiteDisc = 9;
 
 }  // namespace
 
-ClockLarge::ClockLarge(Runtime& runtime) : Form(runtime, "frmClockLrg")
+ClockLarge::ClockLarge(Runtime& runtime) : Form(runtime, names::ClockLarge)
 {
     design.caption = "   Kestrin Darudorazer Clock";
     design.backColor = White;
@@ -52,15 +55,10 @@ ClockLarge::ClockLarge(Runtime& runtime) : Form(runtime, "frmClockLrg")
 
 void ClockLarge::addControls()
 {
-    Timer1 = &add<Timer>("Timer1");
-    Timer1->designInterval(1000);
-    Timer1->onTimer = [this] { Timer1_Timer(); };
+    Timer1 = &addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 
     // Front to back: logo, second dots, minute dots, number/disc pairs, dial.
-    Image2 = &add<Picture>("Image2");
-    Image2->setBounds({3750, 3660, 735, 735});
-    Image2->image = "logo-round";
-    Image2->stretch = true;
+    Image2 = &addLogo(*this, "Image2", {3750, 3660, 735, 735});
 
     for (int i = 59; i >= 0; --i) {
         Shape& dot = add<Shape>("shpSec", i);
@@ -91,7 +89,7 @@ void ClockLarge::addControls()
         number.designFore(White);
         number.designBack(Red);
         number.setVisible(false);
-        number.onClick = [this](int) { mnuNumDisp_Click(); };
+        number.onClick = [this](int index) { lblNum_Click(index); };
         lblNum[k] = &number;
 
         Shape& disc = add<Shape>("shpHour", k);
@@ -112,13 +110,7 @@ void ClockLarge::addMenus()
     // shell, by name; this face wires only its own two entries.
     addMenu("mnuAbout", "&About   ");
     MenuItem& size = addMenu("mnuSize", "&Size/Style   ");
-    static const MenuEntryDesign Switches[] = {
-        {"mnuMedium", "&Medium"},          {"mnuSmall", "S&mall"},           {"mnuKBClock", "&KeyBoard Clock"},
-        {"mnuSimple", "Simple &Military"}, {"mnuNumSys", "&Number Systems"}, {"mnuParameter", "&Parameter"},
-        {"mnuBigNumbers", "&Big Numbers"}, {"mnuStopWatch", "Stop &Watch"},  {"mnuGridClock", "&Grid Clock"},
-        {"mnuBinary", "B&inary Clock"},    {"mnuColor", "&Color Clock"},     {"mnuSmallColor", "Small Color Clock"},
-    };
-    size.addAll(Switches);
+    addSizeMenuSwitches(size);
     addMenu("mnuNumDisp", "Show/Hide &Numbers   ").onClick = [this] { mnuNumDisp_Click(); };
     addMenu("mnuHelp", "&Help   ").onClick = [this] { mnuHelp_Click(); };
     addMenu("mnuContact", "&E-Mail Contact   ");
@@ -154,6 +146,11 @@ void ClockLarge::mnuNumDisp_Click()
             lblNum[k]->setBackColor(shpHour[k]->fillColor());
         }
     }
+}
+
+void ClockLarge::lblNum_Click(int)
+{
+    mnuNumDisp_Click();
 }
 
 void ClockLarge::mnuHelp_Click()

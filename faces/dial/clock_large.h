@@ -24,7 +24,8 @@ private:
     void addMenus();
 
     void Timer1_Timer();
-    void mnuNumDisp_Click();  // the numbers toggle, also run by a click on any number
+    void mnuNumDisp_Click();  // the numbers toggle
+    void lblNum_Click(int index);
     void mnuHelp_Click();
 
     void ResetDialColours();

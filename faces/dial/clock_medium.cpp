@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "faces/common_controls.h"
 #include "faces/dial/dial_disc.h"
+#include "faces/dial/minute_display.h"
 #include "faces/palette.h"
+#include "faces/switch_rows.h"
+#include "faces/window_names.h"
 
 namespace faces {
 
@@ -39,21 +43,6 @@ const DialRow Layout[12] = {
 constexpr int HourNineIndex = 9;
 constexpr int LastBlackMinuteNumber = 5;  // minute numbers 0 to 5 are written in black
 
-const MenuEntryDesign SizeMenu[] = {
-    {"mnuLarge", "&Large"},
-    {"mnuSmall", "&Small"},
-    {"mnuKBClock", "&Keyboard Clock"},
-    {"mnuSimple", "Simple &Military"},
-    {"mnuNumSys", "&Number Systems"},
-    {"mnuParameter", "&Parameter"},
-    {"mnuBigNumbers", "&Big Numbers"},
-    {"mnuStopWatch", "Stop &Watch"},
-    {"mnuGridClock", "&Grid Clock"},
-    {"mnuBinary", "B&inary Clock"},
-    {"mnuColor", "Color Clock"},
-    {"mnuSmallColor", "Small Color Clock"},
-};
-
 // A number label sized to its caption, as designed for one and two digits.
 struct NumberStyle {
     Twips oneDigitWidth;
@@ -79,7 +68,7 @@ Label& addNumber(Form& form, const char* name, int index, Place at, const std::s
 
 }  // namespace
 
-ClockMedium::ClockMedium(Runtime& runtime) : Form(runtime, "frmClockMed")
+ClockMedium::ClockMedium(Runtime& runtime) : Form(runtime, names::ClockMedium)
 {
     design.caption = "   Kestrin Darudorazer Clock";
     design.border = BorderStyle::None;
@@ -89,9 +78,7 @@ ClockMedium::ClockMedium(Runtime& runtime) : Form(runtime, "frmClockMed")
     design.clientWidth = 6765;
     design.clientHeight = 6810;
 
-    Timer1 = &add<Timer>("Timer1");
-    Timer1->designInterval(1000);
-    Timer1->onTimer = [this] { Timer1_Timer(); };
+    Timer1 = &addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 
     // Front to back: minute numbers, hour numbers, logo, half dots, minute
     // discs (11 down to 0), hour discs (11 down to 0), and the dial behind.
@@ -109,10 +96,7 @@ ClockMedium::ClockMedium(Runtime& runtime) : Form(runtime, "frmClockMed")
         lblNum[k]->setVisible(false);
     }
 
-    Image1 = &add<Picture>("Image1");
-    Image1->setBounds({2700, 2775, 495, 495});
-    Image1->image = "logo-round";
-    Image1->stretch = true;
+    Image1 = &addLogo(*this, "Image1", {2700, 2775, 495, 495});
 
     for (int i = 0; i < 12; ++i) {
         const Twips size = i == 11 ? 225 : 222;
@@ -135,8 +119,8 @@ ClockMedium::ClockMedium(Runtime& runtime) : Form(runtime, "frmClockMed")
     for (const auto& control : controls())
         if (control.get() != Picture1 && control->kind() != ControlKind::Timer) control->setContainer(Picture1);
 
-    for (Label* label : lblNum) label->onClick = [this](int) { ToggleNumbers(); };
-    for (Label* label : lblMinNum) label->onClick = [this](int) { ToggleNumbers(); };
+    for (Label* label : lblNum) label->onClick = [this](int index) { lblNum_Click(index); };
+    for (Label* label : lblMinNum) label->onClick = [this](int index) { lblMinNum_Click(index); };
 
     buildMenus();
 }
@@ -145,10 +129,10 @@ void ClockMedium::buildMenus()
 {
     addMenu("mnuAbout", "&About    ");
     MenuItem& size = addMenu("mnuSize", "Size/Style");
-    size.addAll(SizeMenu);
-    addMenu("mnuNumDisp", "Show/Hide &Numbers     ").onClick = [this] { ToggleNumbers(); };
+    addSizeMenuSwitches(size);
+    addMenu("mnuNumDisp", "Show/Hide &Numbers     ").onClick = [this] { mnuNumDisp_Click(); };
     addMenu("mnuHelp", "&Help   ").onClick = [this] { mnuHelp_Click(); };
-    addMenu("mnuLargeClock", "&Large Clock");
+    addMenuBarSwitch(*this);
 }
 
 void ClockMedium::Load()
@@ -203,31 +187,37 @@ void ClockMedium::SyncHourNumberColours()
     for (int i = 0; i < 12; ++i) lblNum[i]->setBackColor(shpHour[i]->fillColor());
 }
 
+// The numbers follow their discs: the disc of the span before goes with
+// its number, and a disc's number takes the disc's colour.
 void ClockMedium::ShowMinuteDiscs()
 {
-    const TimeReading t = now();
-    const bool hourRestarted = t.minute == 0 && t.second > 0;
-
-    if (hourRestarted) {
-        shpMin[0]->setFillColor(CurrentSpanColour[0]);
+    MinuteDiscExtras extras;
+    extras.hourRestarted = [this] {
         lblMinNum[0]->setBackColor(CurrentSpanColour[0]);
         ToggleNumbers();
-    }
-
-    for (int j = 1; j < 12; ++j) {
-        if (t.minute < 5 * j) continue;
+    };
+    extras.spanBegun = [this](int j) {
         shpMin[j - 1]->setVisible(false);
         lblMinNum[j - 1]->setVisible(false);
-        shpHalf[j - 1]->setVisible(false);
-        shpMin[j]->setFillColor(CurrentSpanColour[j]);
         if (j <= LastBlackMinuteNumber) lblMinNum[j]->setForeColor(White);
         lblMinNum[j]->setBackColor(shpMin[j]->fillColor());
-    }
+    };
+    showMinuteDiscs(shpMin, shpHalf, now(), extras);
+}
 
-    if (hourRestarted) {
-        for (int j = 1; j < 12; ++j) shpMin[j]->setFillColor(Yellow);
-        for (Shape* disc : shpMin) disc->setVisible(true);
-    }
+void ClockMedium::mnuNumDisp_Click()
+{
+    ToggleNumbers();
+}
+
+void ClockMedium::lblNum_Click(int)
+{
+    ToggleNumbers();
+}
+
+void ClockMedium::lblMinNum_Click(int)
+{
+    ToggleNumbers();
 }
 
 void ClockMedium::mnuHelp_Click()

@@ -37,6 +37,9 @@ private:
     void Timer1_Timer();
     void SyncHourNumberColours();
     void ShowMinuteDiscs();
+    void mnuNumDisp_Click();
+    void lblNum_Click(int index);
+    void lblMinNum_Click(int index);
     void mnuHelp_Click();
     void buildMenus();
 

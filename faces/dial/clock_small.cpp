@@ -1,7 +1,11 @@
 #include "clock_small.h"
 
+#include "faces/common_controls.h"
 #include "faces/dial/dial_disc.h"
+#include "faces/dial/minute_display.h"
 #include "faces/palette.h"
+#include "faces/switch_rows.h"
+#include "faces/window_names.h"
 #include "surface/core/format.h"
 
 namespace faces {
@@ -32,24 +36,9 @@ constexpr int LastBlackHalfDot = 5;
 // From the third minute of its span a minute disc gives way to its half dot.
 constexpr int MinutesBeforeHalfDot = 2;
 
-const MenuEntryDesign SizeMenu[] = {
-    {"mnuLarge", "&Large"},
-    {"mnuMedium", "&Medium"},
-    {"mnuKBClock", "&KeyBoard Clock"},
-    {"mnuSimple", "Simple &Military"},
-    {"mnuNumSys", "&Number Systems"},
-    {"mnuParameter", "&Parameter"},
-    {"mnuBigNumbers", "&Big Numbers"},
-    {"mnuStopWatch", "Stop &Watch"},
-    {"mnuGridClock", "&Grid Clock"},
-    {"mnuBinary", "B&inary Clock"},
-    {"mnuColor", "&Color Clock"},
-    {"mnuSmallColor", "Small Color"},
-};
-
 }  // namespace
 
-ClockSmall::ClockSmall(Runtime& runtime) : Form(runtime, "frmClockSml")
+ClockSmall::ClockSmall(Runtime& runtime) : Form(runtime, names::ClockSmall)
 {
     design.caption = "   Kestrin Darudorazer Clock";
     design.border = BorderStyle::None;
@@ -68,17 +57,10 @@ ClockSmall::ClockSmall(Runtime& runtime) : Form(runtime, "frmClockSml")
     txtTime->designBack(DarkGrey);
     txtTime->designFore(White);
 
-    Timer1 = &add<Timer>("Timer1");
-    Timer1->designInterval(1000);
-    Timer1->onTimer = [this] { Timer1_Timer(); };
+    Timer1 = &addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 
-    Image2 = &add<Picture>("Image2");
-    Image2->setBounds({2880, 2625, 402, 390});
-    Image2->image = "logo-square";
-
-    Image1 = &add<Picture>("Image1");
-    Image1->setBounds({1320, 1380, 315, 300});
-    Image1->image = "logo-round";
+    Image2 = &addLogo(*this, "Image2", {2880, 2625, 402, 390}, SquareLogo);
+    Image1 = &addLogo(*this, "Image1", {1320, 1380, 315, 300});
 
     for (int i = 11; i >= 0; --i) shpHalf[i] = &addDisc(*this, "shpHalf", i, Layout[i].half, 120, 120, Yellow);
     for (int i = 0; i < 12; ++i) shpMin[i] = &addDisc(*this, "shpMin", i, Layout[i].minute, 180, 180, Yellow);
@@ -98,9 +80,9 @@ void ClockSmall::buildMenus()
 {
     addMenu("mnuAbout", "&About");
     MenuItem& size = addMenu("mnuSize", "Size");
-    size.addAll(SizeMenu);
+    addSizeMenuSwitches(size);
     addMenu("mnuShowNumbers", "Show/Hide &Digital").onClick = [this] { mnuShowNumbers_Click(); };
-    addMenu("mnuLargeClock", "&Large Clock");
+    addMenuBarSwitch(*this);
 }
 
 void ClockSmall::Load()
@@ -125,21 +107,7 @@ void ClockSmall::Timer1_Timer()
 
 void ClockSmall::ShowMinuteDiscs()
 {
-    const TimeReading t = now();
-    const bool hourRestarted = t.minute == 0 && t.second > 0;
-
-    if (hourRestarted) shpMin[0]->setFillColor(CurrentSpanColour[0]);
-
-    for (int j = 1; j < 12; ++j) {
-        if (t.minute < 5 * j) continue;
-        shpHalf[j - 1]->setVisible(false);
-        shpMin[j]->setFillColor(CurrentSpanColour[j]);
-    }
-
-    if (hourRestarted) {
-        for (int j = 1; j < 12; ++j) shpMin[j]->setFillColor(Yellow);
-        for (Shape* disc : shpMin) disc->setVisible(true);
-    }
+    showMinuteDiscs(shpMin, shpHalf, now());
 }
 
 void ClockSmall::ShowHalfDots()

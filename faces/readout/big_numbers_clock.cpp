@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "faces/common_controls.h"
+#include "faces/switch_rows.h"
+#include "faces/window_names.h"
 #include "surface/core/format.h"
 
 namespace faces {
@@ -35,7 +38,7 @@ const Font NumeralFont{"Arial", 63, true};
 
 }  // namespace
 
-BigNumbersClock::BigNumbersClock(Runtime& runtime) : Form(runtime, "frmBigNumbers")
+BigNumbersClock::BigNumbersClock(Runtime& runtime) : Form(runtime, names::BigNumbers)
 {
     design.caption = "  Big Numbers";
     design.border = BorderStyle::FixedSingle;
@@ -43,9 +46,7 @@ BigNumbersClock::BigNumbersClock(Runtime& runtime) : Form(runtime, "frmBigNumber
     design.clientWidth = 7140;
     design.clientHeight = 1590;
 
-    auto& timer = add<Timer>("Timer1");
-    timer.designInterval(1000);
-    timer.onTimer = [this] { Timer1_Timer(); };
+    addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 
     std::array<Label*, 4> labels{};
     for (std::size_t i = 0; i < NumeralLabels.size(); ++i) {
@@ -65,13 +66,10 @@ BigNumbersClock::BigNumbersClock(Runtime& runtime) : Form(runtime, "frmBigNumber
     lblSecond = labels[2];
     lblAMPM = labels[3];
 
-    auto& logo = add<Picture>("Image1");
-    logo.setBounds({6615, 630, 300, 300});
-    logo.image = "logo-round";
-    logo.stretch = true;
+    addLogo(*this, "Image1", {6615, 630, 300, 300});
 
     addMenu("mnuAbout", "&About");
-    addMenu("mnuLargeClock", "&Large Clock");
+    addMenuBarSwitch(*this);
 }
 
 void BigNumbersClock::Timer1_Timer()
@@ -87,7 +85,7 @@ void BigNumbersClock::ShowHourNumber()
 {
     const int hour = reading_.hour;
     lblHour->setCaption(twoDigits(hour <= 12 ? hour : hour - 12));
-    lblAMPM->setCaption(hour < 12 ? "AM" : "PM");
+    lblAMPM->setCaption(amPm(hour));
 }
 
 void BigNumbersClock::ShowMinuteNumber()

@@ -3,6 +3,10 @@
 #include <array>
 #include <string>
 
+#include "faces/common_controls.h"
+#include "faces/switch_rows.h"
+#include "faces/window_names.h"
+
 namespace faces {
 
 using namespace surface;
@@ -74,7 +78,7 @@ constexpr std::array<SquarePlace, 60> SecondSquares = {{
 
 }  // namespace
 
-ParameterClock::ParameterClock(Runtime& runtime) : Form(runtime, "frmParameter")
+ParameterClock::ParameterClock(Runtime& runtime) : Form(runtime, names::Parameter)
 {
     design.caption = "  Parameter";
     design.border = BorderStyle::FixedSingle;
@@ -82,14 +86,8 @@ ParameterClock::ParameterClock(Runtime& runtime) : Form(runtime, "frmParameter")
     design.clientWidth = 4035;
     design.clientHeight = 4230;
 
-    auto& timer = add<Timer>("Timer1");
-    timer.designInterval(100);
-    timer.onTimer = [this] { Timer1_Timer(); };
-
-    auto& logo = add<Picture>("Image1");
-    logo.setBounds({3285, 3510, 420, 420});
-    logo.image = "logo-square";
-    logo.stretch = true;
+    addTimer1(*this, 100, [this] { Timer1_Timer(); });
+    addLogo(*this, "Image1", {3285, 3510, 420, 420}, SquareLogo);
 
     std::array<Label*, 3> labels{};
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -120,7 +118,7 @@ ParameterClock::ParameterClock(Runtime& runtime) : Form(runtime, "frmParameter")
     }
 
     addMenu("mnuAbout", "&About");
-    addMenu("mnuLargeClock", "&Large Clock");
+    addMenuBarSwitch(*this);
 }
 
 void ParameterClock::Load()

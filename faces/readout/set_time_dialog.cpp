@@ -1,10 +1,12 @@
 #include "set_time_dialog.h"
 
+#include "faces/window_names.h"
+
 namespace faces {
 
 using namespace surface;
 
-SetTimeDialog::SetTimeDialog(Runtime& runtime) : Form(runtime, SetTimeDialogName)
+SetTimeDialog::SetTimeDialog(Runtime& runtime) : Form(runtime, names::SetTime)
 {
     design.caption = "  Set Timer";
     design.border = BorderStyle::FixedDialog;
@@ -50,7 +52,7 @@ SetTimeDialog::SetTimeDialog(Runtime& runtime) : Form(runtime, SetTimeDialogName
 // Closing drops the typed target; the next opening starts with an empty box.
 void SetTimeDialog::cmdClose_Click()
 {
-    runtime().close(SetTimeDialogName);
+    runtime().close(names::SetTime);
 }
 
 std::unique_ptr<Form> makeSetTimeDialog(Runtime& runtime)

@@ -7,8 +7,6 @@
 
 namespace faces {
 
-inline constexpr const char* SetTimeDialogName = "frmSetTime";
-
 // The Set Timer dialog of the Simple Military clock. It holds the target in
 // its box and checks nothing; the clock reads the box at each tick.
 class SetTimeDialog : public surface::Form {

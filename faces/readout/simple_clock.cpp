@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "faces/common_controls.h"
+#include "faces/switch_rows.h"
+#include "faces/window_names.h"
 #include "set_time_dialog.h"
 #include "surface/core/format.h"
 #include "target_time.h"
@@ -28,16 +31,14 @@ constexpr std::array<CycleColours, 3> TimeColours = {{
 
 }  // namespace
 
-SimpleClock::SimpleClock(Runtime& runtime) : Form(runtime, "frmSimpleClock")
+SimpleClock::SimpleClock(Runtime& runtime) : Form(runtime, names::SimpleClock)
 {
     design.caption = "  Simple Military";
     design.border = BorderStyle::FixedSingle;
     design.clientWidth = 2400;
     design.clientHeight = 750;
 
-    auto& timer = add<Timer>("Timer1");
-    timer.designInterval(1000);
-    timer.onTimer = [this] { Timer1_Timer(); };
+    addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 
     txtTime = &add<TextBox>("txtTime");
     txtTime->setBounds({60, 135, 1815, 480});
@@ -47,13 +48,10 @@ SimpleClock::SimpleClock(Runtime& runtime) : Form(runtime, "frmSimpleClock")
     txtTime->designBack(colours::Window);
     txtTime->onDblClick = [this](int) { txtTime_DblClick(); };
 
-    auto& logo = add<Picture>("Image1");
-    logo.setBounds({1980, 195, 345, 360});
-    logo.image = "logo-round";
-    logo.stretch = true;
+    addLogo(*this, "Image1", {1980, 195, 345, 360});
 
     addMenu("mnuAbout", "&About");
-    addMenu("mnuLargeClock", "&Large Clock");
+    addMenuBarSwitch(*this);
 }
 
 void SimpleClock::Load()
@@ -78,17 +76,17 @@ void SimpleClock::Timer1_Timer()
     // The timers keep ticking while the message is open; the dialog goes only
     // once the user has dismissed it.
     runtime().platform().messages.show("DISPLAYED TIME MATCHES TARGET TIME!", "TIME MATCH", MessageIcon::Information);
-    runtime().close(SetTimeDialogName);
+    runtime().close(names::SetTime);
 }
 
 void SimpleClock::txtTime_DblClick()
 {
-    runtime().show(SetTimeDialogName);
+    runtime().show(names::SetTime);
 }
 
 std::string_view SimpleClock::setTimeText() const
 {
-    const Form* dialog = runtime().find(SetTimeDialogName);
+    const Form* dialog = runtime().find(names::SetTime);
     if (!dialog) return {};
     const auto* box = dynamic_cast<const TextBox*>(dialog->find("txtSetTime"));
     return box ? std::string_view(box->text()) : std::string_view();

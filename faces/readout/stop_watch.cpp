@@ -3,7 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "faces/common_controls.h"
 #include "faces/palette.h"
+#include "faces/switch_rows.h"
+#include "faces/window_names.h"
 #include "surface/core/format.h"
 
 namespace faces {
@@ -53,7 +56,7 @@ constexpr Twips NumberHeight = 360;
 
 }  // namespace
 
-StopWatch::StopWatch(Runtime& runtime) : Form(runtime, "frmStopWatch")
+StopWatch::StopWatch(Runtime& runtime) : Form(runtime, names::StopWatch)
 {
     design.caption = "  Stop Watch";
     design.border = BorderStyle::FixedSingle;
@@ -79,10 +82,7 @@ StopWatch::StopWatch(Runtime& runtime) : Form(runtime, "frmStopWatch")
     start.caption = "Start Now";
     start.onClick = [this](int) { cmdStart_Click(); };
 
-    auto& logo = add<Picture>("Image1");
-    logo.setBounds({1500, 1230, 360, 360});
-    logo.image = "logo-round";
-    logo.stretch = true;
+    addLogo(*this, "Image1", {1500, 1230, 360, 360});
 
     auto& stop = add<Button>("cmdStop");
     stop.setBounds({2055, 1275, 930, 300});
@@ -112,7 +112,7 @@ StopWatch::StopWatch(Runtime& runtime) : Form(runtime, "frmStopWatch")
     lblLapseHours = numbers[2];
 
     addMenu("mnuAbout", "&About");
-    addMenu("mnuLargeClock", "&Large Clock");
+    addMenuBarSwitch(*this);
 }
 
 void StopWatch::Load()

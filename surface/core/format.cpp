@@ -35,20 +35,20 @@ std::string formatTime(const TimeReading& t, std::string_view pattern, const Loc
 {
     const bool twelveHour = hasDesignator(pattern);
     const int hour = twelveHour ? twelveHourClock(t.hour) : t.hour;
-    const bool morning = t.hour < 12;
+    const bool morning = halfOfDay(t.hour) == 0;
 
     std::string out;
     std::size_t i = 0;
     while (i < pattern.size()) {
         const std::string_view rest = pattern.substr(i);
         if (startsWithNoCase(rest, "am/pm")) {
-            out += morning ? "AM" : "PM";
+            out += amPm(t.hour);
             i += 5;
         } else if (startsWithNoCase(rest, "ampm")) {
             if (locale)
                 out += morning ? locale->amDesignator() : locale->pmDesignator();
             else
-                out += morning ? "AM" : "PM";
+                out += amPm(t.hour);
             i += 4;
         } else if (startsWithNoCase(rest, "hh")) {
             out += twoDigits(hour);

@@ -39,4 +39,17 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b);
 // The hour on the 12-hour clock, 1 to 12: hours 0 and 12 both read 12.
 int twelveHourClock(int hour);
 
+// The half of the day an hour (0 to 23) falls in, as an index: 0 before noon,
+// 1 from noon on.
+constexpr int halfOfDay(int hour)
+{
+    return hour < 12 ? 0 : 1;
+}
+
+// "AM" before noon, "PM" from noon on.
+constexpr const char* amPm(int hour)
+{
+    return halfOfDay(hour) == 0 ? "AM" : "PM";
+}
+
 }  // namespace surface

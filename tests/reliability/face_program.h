@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "faces/switch_rows.h"
+#include "faces/window_names.h"
 #include "shell/shell.h"
 #include "support/fake_platform.h"
 
@@ -11,11 +13,12 @@ namespace reliability {
 // The Large clock's menu entry that brings up each other face.
 inline const std::map<std::string, std::string>& entryFromLarge()
 {
-    static const std::map<std::string, std::string> entries = {
-        {"frmClockMed", "mnuMedium"},       {"frmClockSml", "mnuSmall"},      {"frmKBClock", "mnuKBClock"},
-        {"frmSimpleClock", "mnuSimple"},    {"frmNumSysTime", "mnuNumSys"},   {"frmParameter", "mnuParameter"},
-        {"frmBigNumbers", "mnuBigNumbers"}, {"frmStopWatch", "mnuStopWatch"}, {"frmGridClock", "mnuGridClock"},
-        {"frmBinary", "mnuBinary"},         {"frmColor", "mnuColor"},         {"frmSmallColor", "mnuSmallColor"}};
+    static const std::map<std::string, std::string> entries = [] {
+        std::map<std::string, std::string> fromLarge;
+        for (const faces::SwitchRow& row : faces::switchRows())
+            if (row.source == std::string(faces::names::ClockLarge)) fromLarge[row.target] = row.entry;
+        return fromLarge;
+    }();
     return entries;
 }
 

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <span>
+
+#include "faces/switch_rows.h"
+#include "shell/face_table.h"
 #include "shell/shell.h"
+#include "shell/switch_table.h"
 #include "shell/window_names.h"
 #include "support/fake_platform.h"
 
@@ -49,12 +56,11 @@ public:
     void openAlone(const std::string& face)
     {
         if (face == ClockLarge) return;
-        static const std::map<std::string, std::string> entryFromLarge = {
-            {ClockMedium, "mnuMedium"},   {ClockSmall, "mnuSmall"},       {KeyBoard, "mnuKBClock"},
-            {SimpleClock, "mnuSimple"},   {NumberSystems, "mnuNumSys"},   {Parameter, "mnuParameter"},
-            {BigNumbers, "mnuBigNumbers"}, {StopWatch, "mnuStopWatch"},   {Grid, "mnuGridClock"},
-            {Binary, "mnuBinary"},        {Color, "mnuColor"},            {SmallColor, "mnuSmallColor"}};
-        click(ClockLarge, entryFromLarge.at(face));
+        const faces::SwitchRow* fromLarge = nullptr;
+        for (const faces::SwitchRow& row : faces::switchRows())
+            if (row.source == std::string(ClockLarge) && row.target == face) fromLarge = &row;
+        ASSERT_NE(fromLarge, nullptr) << "the Large clock has no entry for " << face;
+        click(ClockLarge, fromLarge->entry);
         ASSERT_EQ(open(), std::vector<std::string>{face});
     }
     bool largeOpenedAndClosedSince(std::size_t mark) const
@@ -74,12 +80,15 @@ public:
 
 class SwitchTest : public ::testing::Test, protected Program {};
 
-TEST_F(SwitchTest, StartsWithOnlyTheLargeClock) { EXPECT_EQ(open(), std::vector<std::string>{ClockLarge}); }
+TEST_F(SwitchTest, StartsWithOnlyTheLargeClock)
+{
+    EXPECT_EQ(open(), std::vector<std::string>{ClockLarge});
+}
 
 struct SwitchRow {
     const char* source;
-    const char* entry;              // empty: the user closes the source window
-    std::vector<std::string> after; // windows open afterwards, in load order
+    const char* entry;               // empty: the user closes the source window
+    std::vector<std::string> after;  // windows open afterwards, in load order
     bool largeInPassing;
     bool aboutStays;
 };
@@ -113,37 +122,50 @@ TEST_P(ResultingBehaviour, EndsAsTheTableSays)
     }
 }
 
+struct EntryTarget {
+    const char* entry;
+    const char* target;
+};
+
+// Entries whose switch leaves their target alone on screen, by source.
+const EntryTarget AloneFromMedium[] = {{"mnuSmall", ClockSmall},      {"mnuKBClock", KeyBoard},
+                                       {"mnuSimple", SimpleClock},    {"mnuParameter", Parameter},
+                                       {"mnuBigNumbers", BigNumbers}, {"mnuStopWatch", StopWatch},
+                                       {"mnuGridClock", Grid},        {"mnuBinary", Binary},
+                                       {"mnuColor", Color},           {"mnuSmallColor", SmallColor}};
+const EntryTarget AloneFromSmall[] = {
+    {"mnuMedium", ClockMedium},   {"mnuKBClock", KeyBoard},     {"mnuSimple", SimpleClock},
+    {"mnuNumSys", NumberSystems}, {"mnuParameter", Parameter},  {"mnuBigNumbers", BigNumbers},
+    {"mnuStopWatch", StopWatch},  {"mnuGridClock", Grid},       {"mnuBinary", Binary},
+    {"mnuColor", Color},          {"mnuSmallColor", SmallColor}};
+const EntryTarget AloneFromLarge[] = {
+    {"mnuMedium", ClockMedium},    {"mnuSmall", ClockSmall},     {"mnuKBClock", KeyBoard},
+    {"mnuSimple", SimpleClock},    {"mnuNumSys", NumberSystems}, {"mnuParameter", Parameter},
+    {"mnuBigNumbers", BigNumbers}, {"mnuStopWatch", StopWatch},  {"mnuGridClock", Grid},
+    {"mnuBinary", Binary},         {"mnuColor", Color},          {"mnuSmallColor", SmallColor}};
+
+void addAloneRows(std::vector<SwitchRow>& rows, const char* source, std::span<const EntryTarget> entries,
+                  bool largeInPassing)
+{
+    for (const EntryTarget& e : entries) rows.push_back({source, e.entry, {e.target}, largeInPassing, false});
+}
+
 std::vector<SwitchRow> resultingBehaviourRows()
 {
     std::vector<SwitchRow> rows;
-    for (const auto& [entry, target] : std::vector<std::pair<const char*, const char*>>{
-             {"mnuSmall", ClockSmall},       {"mnuKBClock", KeyBoard},   {"mnuSimple", SimpleClock},
-             {"mnuParameter", Parameter},    {"mnuBigNumbers", BigNumbers}, {"mnuStopWatch", StopWatch},
-             {"mnuGridClock", Grid},         {"mnuBinary", Binary},      {"mnuColor", Color},
-             {"mnuSmallColor", SmallColor}})
-        rows.push_back({ClockMedium, entry, {target}, true, false});
+    addAloneRows(rows, ClockMedium, AloneFromMedium, true);
     rows.push_back({ClockMedium, "mnuLarge", {ClockLarge}, false, true});
     rows.push_back({ClockMedium, "mnuLargeClock", {ClockLarge}, true, false});
     rows.push_back({ClockMedium, "mnuNumSys", {ClockLarge, NumberSystems}, false, true});
 
-    for (const auto& [entry, target] : std::vector<std::pair<const char*, const char*>>{
-             {"mnuMedium", ClockMedium},     {"mnuKBClock", KeyBoard},   {"mnuSimple", SimpleClock},
-             {"mnuNumSys", NumberSystems},   {"mnuParameter", Parameter}, {"mnuBigNumbers", BigNumbers},
-             {"mnuStopWatch", StopWatch},    {"mnuGridClock", Grid},     {"mnuBinary", Binary},
-             {"mnuColor", Color},            {"mnuSmallColor", SmallColor}})
-        rows.push_back({ClockSmall, entry, {target}, true, false});
+    addAloneRows(rows, ClockSmall, AloneFromSmall, true);
     rows.push_back({ClockSmall, "mnuLargeClock", {ClockLarge}, false, true});
     rows.push_back({ClockSmall, "mnuLarge", {ClockSmall, ClockLarge}, false, true});
 
-    for (const auto& [entry, target] : std::vector<std::pair<const char*, const char*>>{
-             {"mnuMedium", ClockMedium},     {"mnuSmall", ClockSmall},   {"mnuKBClock", KeyBoard},
-             {"mnuSimple", SimpleClock},     {"mnuNumSys", NumberSystems}, {"mnuParameter", Parameter},
-             {"mnuBigNumbers", BigNumbers},  {"mnuStopWatch", StopWatch}, {"mnuGridClock", Grid},
-             {"mnuBinary", Binary},          {"mnuColor", Color},        {"mnuSmallColor", SmallColor}})
-        rows.push_back({ClockLarge, entry, {target}, false, false});
+    addAloneRows(rows, ClockLarge, AloneFromLarge, false);
 
-    for (const char* face : {SimpleClock, NumberSystems, Parameter, BigNumbers, KeyBoard, StopWatch, Grid, Binary,
-                             Color, SmallColor})
+    for (const char* face :
+         {SimpleClock, NumberSystems, Parameter, BigNumbers, KeyBoard, StopWatch, Grid, Binary, Color, SmallColor})
         rows.push_back({face, "mnuLargeClock", {ClockLarge}, false, true});
     for (const char* face : {ClockMedium, ClockSmall, SimpleClock, NumberSystems, Parameter, BigNumbers, KeyBoard,
                              StopWatch, Grid, Binary, Color, SmallColor})
@@ -153,10 +175,49 @@ std::vector<SwitchRow> resultingBehaviourRows()
 
 INSTANTIATE_TEST_SUITE_P(Table, ResultingBehaviour, ::testing::ValuesIn(resultingBehaviourRows()),
                          [](const auto& info) {
-                             std::string name = std::string(info.param.source) + "_"
-                                                + (*info.param.entry ? info.param.entry : "closeBox");
+                             std::string name = std::string(info.param.source) + "_" +
+                                                (*info.param.entry ? info.param.entry : "closeBox");
                              return name;
                          });
+
+// The faces' switch rows, the menus the faces build and the shell's close
+// rules name the same entries: each Size menu entry and each menu-bar way back
+// to the Large clock has one row with its caption, each row stands in its
+// window's menus, and each row has one close rule and each rule one row.
+TEST(SwitchRows, MatchTheFacesMenusAndTheShellsCloseRules)
+{
+    testing_support::FakePlatform p;
+    using Key = std::pair<std::string, std::string>;  // window, entry
+    std::map<Key, std::vector<std::string>> captionsInMenus;
+    for (const shell::FaceTableRow& face : shell::faceTable()) {
+        const std::unique_ptr<surface::Form> form = face.make(p.runtime);
+        for (const auto& item : form->menus()) {
+            if (item->name() == "mnuSize")
+                for (const auto& entry : item->children())
+                    captionsInMenus[{form->name(), entry->name()}].push_back(entry->caption());
+            if (item->name() == faces::entries::LargeClock)
+                captionsInMenus[{form->name(), item->name()}].push_back(item->caption());
+        }
+    }
+
+    std::map<Key, int> rows;
+    for (const faces::SwitchRow& row : faces::switchRows()) {
+        const Key key{row.source, row.entry};
+        ++rows[key];
+        EXPECT_EQ(captionsInMenus[key], std::vector<std::string>{row.caption}) << row.source << " " << row.entry;
+        int rules = 0;
+        for (const shell::CloseRule& rule : shell::closeRules())
+            if (Key{rule.source, rule.entry} == key) ++rules;
+        EXPECT_EQ(rules, 1) << row.source << " " << row.entry;
+    }
+    for (const auto& [key, captions] : captionsInMenus) EXPECT_EQ(rows[key], 1) << key.first << " " << key.second;
+    for (const shell::CloseRule& rule : shell::closeRules())
+        EXPECT_EQ(rows.count({rule.source, rule.entry}), 1u) << rule.source << " " << rule.entry;
+    // The three clocks with a Size menu switch to every other clock face from it.
+    for (const char* source : {ClockLarge, ClockMedium, ClockSmall})
+        EXPECT_GE(std::count_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first.first == source; }), 12)
+            << source;
+}
 
 TEST_F(SwitchTest, ExitAndCloseOfTheLargeClockEndTheProgram)
 {
