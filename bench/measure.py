@@ -1,29 +1,37 @@
 #!/usr/bin/env python3
-"""Times Marlix Clock against peer clocks on one bare X server.
+"""Times Marlix Clock's faces against peer clocks.
 
-Every program runs side by side on the same display, so they share the
-machine's noise. Figures: start-up to a mapped window, resident and
-proportional memory, CPU time per minute, wake-ups per second, and, from the
-program's tick log, how far each displayed second lags the true second
-boundary, idle and with both cores loaded. Writes a Markdown report.
+Each client runs on an X server of its own (Xvfb, display chosen by the
+server itself through -displayfd), so the server's CPU is that client's, and
+a watcher on that server records each change of the pixels. All clients of a
+batch run at once and share the machine's noise. Figures: start-up to a
+mapped window, memory, CPU time per minute of the client's threads and of its
+server, wake-ups per second, and the phase of each displayed second, from the
+program's tick log and from the pixels, idle and with both cores loaded.
+Writes results.json and results.md into the output directory.
 """
 
 import argparse
 import datetime
+import json
 import os
+import select
 import shutil
 import signal
 import statistics
 import subprocess
 import sys
-import tempfile
+import threading
 import time
-from dataclasses import dataclass, field
+from dataclasses import asdict, dataclass, field
 from pathlib import Path
 
-CLK_TCK = os.sysconf("SC_CLK_TCK")
-# Start-up is over by then: memory is read and the measured window begins.
-SETTLE_S = 10
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import analysis  # noqa: E402
+import report  # noqa: E402
+
+SCREEN = "1280x1024x24"
+SAMPLE_PERIOD_S = 0.5  # how often thread counters are read; off the clocks' tick times
 
 
 @dataclass
@@ -32,75 +40,156 @@ class Subject:
     argv: list
     env: dict = field(default_factory=dict)
     ours: bool = False
-    face: str = ""
+    window: str = ""  # the face's window, as the tick log names it
+    rate_hz: int = 1
+    pixels: bool = True  # whether each new second shows as the only change of the pixels
 
 
-def subjects(bin_dir: Path):
+# Our faces: label, window, timer rate, whether the pixels time each second.
+# The Medium and Small clocks show no seconds; the Simple clock's and the
+# Number systems' blinking text cursors repaint twice a second besides. Their
+# phase comes from the tick log alone. The first four are the quick mode's.
+FACES = [
+    ("Large clock", "frmClockLrg", 1, True),
+    ("Medium clock", "frmClockMed", 1, False),
+    ("Parameter (10 Hz)", "frmParameter", 10, True),
+    ("Color clock", "frmColor", 1, True),
+    ("Small clock", "frmClockSml", 1, False),
+    ("Simple clock", "frmSimpleClock", 1, False),
+    ("Big numbers", "frmBigNumbers", 1, True),
+    ("Small color clock", "frmSmallColor", 1, True),
+    ("Keyboard clock", "frmKBClock", 1, True),
+    ("Number systems", "frmNumSysTime", 1, False),
+    ("Grid clock", "frmGridClock", 1, True),
+    ("Binary clock", "frmBinary", 1, True),
+]
+
+
+def faces(bin_dir: Path):
     clock = str(bin_dir / "marlix-clock")
-    ours = [
-        ("Marlix Large clock", "frmClockLrg"),
-        ("Marlix Medium clock", "frmClockMed"),
-        ("Marlix Parameter (10 Hz)", "frmParameter"),
-        ("Marlix Color clock", "frmColor"),
-    ]
-    rows = [Subject(label, [clock], {"MARLIX_START_FACE": face} if face != "frmClockLrg" else {}, True, face)
-            for label, face in ours]
-    rows += [
-        Subject("Minimal Qt 6 clock", [str(bin_dir / "minimal-qt-clock")]),
+    return [Subject(label, [clock], {} if window == "frmClockLrg" else {"MARLIX_START_FACE": window}, True, window,
+                    rate, pixels) for label, window, rate, pixels in FACES]
+
+
+def peers(bin_dir: Path, with_xdaliclock):
+    minimal = str(bin_dir / "minimal-qt-clock")
+    rows = [
+        Subject("Minimal Qt clock 1 Hz", [minimal]),
+        Subject("Minimal Qt clock 10 Hz timer", [minimal, "--poll-ms", "100"], rate_hz=10),
         Subject("xclock -update 1", ["xclock", "-update", "1"]),
-        Subject("xdaliclock", ["xdaliclock"]),
     ]
+    if with_xdaliclock:
+        rows.append(Subject("xdaliclock", ["xdaliclock"], rate_hz=0, pixels=False))
     return rows
 
 
-# Processes ------------------------------------------------------------------
-
-def alive(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as f:
-            return f.read().split(") ")[1][0] != "Z"
-    except (FileNotFoundError, IndexError, ProcessLookupError):
-        return False
+def startup_subjects(bin_dir: Path):
+    return [Subject("Marlix Clock", [str(bin_dir / "marlix-clock")], ours=True),
+            Subject("Minimal Qt clock 1 Hz", [str(bin_dir / "minimal-qt-clock")]),
+            Subject("xclock -update 1", ["xclock", "-update", "1"])]
 
 
-def stop(pid, popen=None):
-    try:
-        os.kill(pid, signal.SIGTERM)
-    except ProcessLookupError:
+def log(message):
+    print(f"[{datetime.datetime.now():%H:%M:%S}] {message}", file=sys.stderr, flush=True)
+
+
+# Processes --------------------------------------------------------------------------
+
+def stop(popen):
+    if popen.poll() is not None:
         return
-    deadline = time.monotonic() + 3
-    while time.monotonic() < deadline:
-        if popen is not None and popen.poll() is not None:
-            return
-        if popen is None and not alive(pid):
-            return
-        time.sleep(0.02)
+    popen.send_signal(signal.SIGTERM)
     try:
-        os.kill(pid, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
-    if popen is not None:
+        popen.wait(timeout=3)
+    except subprocess.TimeoutExpired:
+        popen.kill()
         popen.wait()
 
 
-def cpu_seconds(pid):
-    """utime + stime of the whole process (all its threads)."""
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(") ", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / CLK_TCK
+def running(pid):
+    """Whether the process is there and not a zombie awaiting its reaper."""
+    try:
+        return Path(f"/proc/{pid}/stat").read_text().rsplit(") ", 1)[1][0] != "Z"
+    except (FileNotFoundError, ProcessLookupError, IndexError):
+        return False
 
 
-def context_switches(pid):
-    """Voluntary and involuntary switches summed over the live threads."""
-    total = 0
-    for task in Path(f"/proc/{pid}/task").iterdir():
+def stop_pid(pid):
+    """Stops a process that is not our child (map-wait leaves its command running)."""
+    try:
+        os.kill(pid, signal.SIGTERM)
+        for _ in range(150):
+            if not running(pid):
+                return
+            time.sleep(0.02)
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+def thread_counters(pid):
+    """Per thread: CPU time in ns (schedstat) and voluntary context switches (its wake-ups)."""
+    counters = {}
+    try:
+        tasks = list(Path(f"/proc/{pid}/task").iterdir())
+    except FileNotFoundError:
+        return counters
+    for task in tasks:
         try:
+            ns = int((task / "schedstat").read_text().split()[0])
+            voluntary = 0
             for line in (task / "status").read_text().splitlines():
-                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                    total += int(line.split()[1])
-        except FileNotFoundError:
+                if line.startswith("voluntary_ctxt_switches"):
+                    voluntary = int(line.split()[1])
+            counters[task.name] = (ns, voluntary)
+        except (FileNotFoundError, ProcessLookupError, IndexError, ValueError):
             pass
-    return total
+    return counters
+
+
+class Sampler:
+    """Reads every thread's counters of the given processes twice a second.
+
+    A thread seen first after the window opened counts from zero; a thread
+    that ends loses at most one sample period. Reported beside the figures:
+    how many threads came, and how many went after running in the window
+    (idle pool threads that expire lose nothing).
+    """
+
+    def __init__(self, pids):
+        self.pids = pids
+        self.first = {p: thread_counters(p) for p in pids}
+        self.last = {p: dict(self.first[p]) for p in pids}
+        self.gone = {p: set() for p in pids}
+        self.started = time.monotonic()
+        self._halt = threading.Event()
+        self._thread = threading.Thread(target=self._run, daemon=True)
+        self._thread.start()
+
+    def _sample(self):
+        for p in self.pids:
+            now = thread_counters(p)
+            self.gone[p] |= set(self.last[p]) - set(now)
+            self.last[p].update(now)
+
+    def _run(self):
+        # Read between the clocks' ticks, which fall just after each whole second.
+        while not self._halt.wait(SAMPLE_PERIOD_S - (time.time() - 0.25) % SAMPLE_PERIOD_S):
+            self._sample()
+
+    def finish(self):
+        self._halt.set()
+        self._thread.join()
+        self._sample()
+        elapsed = time.monotonic() - self.started
+        out = {}
+        for p in self.pids:
+            ns = sum(v[0] - self.first[p].get(t, (0, 0))[0] for t, v in self.last[p].items())
+            wakes = sum(v[1] - self.first[p].get(t, (0, 0))[1] for t, v in self.last[p].items())
+            out[p] = {"cpu": ns / 1e9 / elapsed * 60, "wakeups": wakes / elapsed,
+                      "threads_came": len(set(self.last[p]) - set(self.first[p])),
+                      "threads_went": sum(1 for t in self.gone[p] if self.last[p][t] != self.first[p].get(t))}
+        return out, elapsed
 
 
 def memory_kib(pid):
@@ -112,280 +201,253 @@ def memory_kib(pid):
     return values["Rss"], values["Pss"]
 
 
-def perf_usable():
-    if not shutil.which("perf"):
-        return False
-    probe = subprocess.run(["perf", "stat", "-x,", "-e", "context-switches", "--", "true"],
-                           capture_output=True, text=True)
-    return probe.returncode == 0 and "not supported" not in probe.stderr
+# X servers --------------------------------------------------------------------------
 
+class XServer:
+    """An Xvfb that picks its own free display number and tells it through -displayfd."""
 
-def start_perf(pid, seconds, out: Path):
-    return subprocess.Popen(["perf", "stat", "-x,", "-e", "context-switches", "-p", str(pid), "-o", str(out),
-                             "--", "sleep", str(seconds)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def perf_count(out: Path):
-    for line in out.read_text().splitlines():
-        parts = line.split(",")
-        if len(parts) > 2 and parts[2] == "context-switches" and parts[0].strip().isdigit():
-            return int(parts[0])
-    return None
-
-
-# The X server -------------------------------------------------------------------
-
-class Xvfb:
-    def __init__(self):
-        self.display = None
+    def __init__(self, log_path: Path):
+        self.log_path = log_path
         self.proc = None
+        self.display = None
 
     def __enter__(self):
-        for n in range(90, 140):
-            if not Path(f"/tmp/.X11-unix/X{n}").exists() and not Path(f"/tmp/.X{n}-lock").exists():
-                self.display = f":{n}"
-                break
-        self.proc = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1920x1200x24", "-nolisten", "tcp"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        socket = Path(f"/tmp/.X11-unix/X{self.display[1:]}")
-        deadline = time.monotonic() + 10
-        while not socket.exists():
-            if time.monotonic() > deadline:
-                raise RuntimeError("Xvfb did not start")
-            time.sleep(0.05)
-        time.sleep(0.3)
+        read_end, write_end = os.pipe()
+        with open(self.log_path, "w") as err:
+            self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
+                                          "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                                         stdout=subprocess.DEVNULL, stderr=err)
+        os.close(write_end)
+        answer = b""
+        deadline = time.monotonic() + 15
+        while not answer.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(0, deadline - time.monotonic()))
+            chunk = os.read(read_end, 64) if ready else b""
+            if not chunk:
+                os.close(read_end)
+                stop(self.proc)
+                raise RuntimeError(f"Xvfb did not start; see {self.log_path}")
+            answer += chunk
+        os.close(read_end)
+        self.display = ":" + answer.decode().strip()
         return self
 
     def __exit__(self, *exc):
-        stop(self.proc.pid, self.proc)
+        stop(self.proc)
 
 
 def environment(display, extra):
     env = dict(os.environ)
+    for name in ("WAYLAND_DISPLAY", "XAUTHORITY", "QT_SCALE_FACTOR"):
+        env.pop(name, None)
     env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "NO_AT_BRIDGE": "1"})
-    env.pop("WAYLAND_DISPLAY", None)
     env.update(extra)
     return env
 
 
-# Measurements ----------------------------------------------------------------------
+# Start-up ---------------------------------------------------------------------------
 
-def startup_times(rows, display, map_wait, runs):
-    """Milliseconds from launch to the first mapped window, runs interleaved."""
+def startup_times(rows, map_wait: Path, runs, work: Path):
+    """Milliseconds from launch to the first mapped window, launches interleaved, one server."""
     times = {s.label: [] for s in rows}
-    for _ in range(runs):
-        for s in rows:
-            # The program inherits map-wait's standard error: not a pipe we would wait on.
-            result = subprocess.run([str(map_wait)] + s.argv, env=environment(display, s.env),
-                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-            words = result.stdout.split()
-            if len(words) == 2:
-                if words[0] != "timeout":
-                    times[s.label].append(float(words[0]))
-                stop(int(words[1]))
-            time.sleep(0.1)
-    return {label: statistics.median(v) if v else None for label, v in times.items()}
+    with XServer(work / "xvfb-startup.log") as x:
+        for _ in range(runs):
+            for s in rows:
+                result = subprocess.run([str(map_wait)] + s.argv, env=environment(x.display, s.env),
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+                words = result.stdout.split()
+                if len(words) == 2:
+                    if words[0] != "timeout":
+                        times[s.label].append(float(words[0]))
+                    stop_pid(int(words[1]))
+                time.sleep(0.2)
+    return times
 
 
-def launch(rows, display, log_dir: Path):
-    procs = {}
-    for s in rows:
-        extra = dict(s.env)
-        if s.ours:
-            extra["MARLIX_TICK_LOG"] = str(log_dir / f"{s.face}.log")
-        procs[s.label] = subprocess.Popen(s.argv, env=environment(display, extra),
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return procs
+# Side-by-side runs ----------------------------------------------------------------------
+
+class Client:
+    """One subject on its own X server, with the watcher of that server's pixels."""
+
+    def __init__(self, subject: Subject, damage_watch: Path, work: Path):
+        self.subject = subject
+        slug = "-".join("".join(c if c.isalnum() else " " for c in subject.label.lower()).split())
+        self.tick_log = work / f"{slug}.ticks"
+        self.damage_log = work / f"{slug}.damage"
+        self.server = XServer(work / f"{slug}.xvfb.log").__enter__()
+        env = environment(self.server.display, {})
+        with open(self.damage_log, "w") as out:
+            self.watcher = subprocess.Popen([str(damage_watch)], env=env, stdout=out, stderr=subprocess.DEVNULL)
+        extra = dict(subject.env)
+        if subject.ours:
+            extra["MARLIX_TICK_LOG"] = str(self.tick_log)
+        self.proc = subprocess.Popen(subject.argv, env=environment(self.server.display, extra),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def close(self):
+        stop(self.proc)
+        stop(self.watcher)
+        self.server.__exit__()
 
 
-def side_by_side(rows, display, seconds, settle, log_dir: Path, use_perf):
-    """All subjects at once: memory after `settle` s, then CPU and wake-ups over `seconds` s."""
-    procs = launch(rows, display, log_dir)
+def read_ticks(path: Path, window):
+    if not path.exists():
+        return []
+    stamps = []
+    for line in path.read_text().splitlines():
+        parts = line.split()
+        if len(parts) >= 2 and parts[1] == window:
+            stamps.append(int(parts[0]))
+    return stamps
+
+
+def read_damage(path: Path):
+    if not path.exists():
+        return []
+    return [float(line.split()[0]) for line in path.read_text().splitlines() if line.strip()]
+
+
+def side_by_side(rows, tools, seconds, settle, work: Path):
+    """Every subject at once: memory after `settle` s, then CPU, wake-ups and phase over `seconds` s."""
+    work.mkdir(parents=True)
+    clients = []
     try:
+        for s in rows:
+            clients.append(Client(s, tools["damage-watch"], work))
         time.sleep(settle)
         figures = {}
-        for s in rows:
-            pid = procs[s.label].pid
-            if procs[s.label].poll() is not None:
-                figures[s.label] = None
+        pids = []
+        for c in clients:
+            if c.proc.poll() is not None:
+                log(f"  {c.subject.label} ended early (status {c.proc.returncode})")
                 continue
-            rss, pss = memory_kib(pid)
-            figures[s.label] = {"rss": rss, "pss": pss, "cpu0": cpu_seconds(pid), "cs0": context_switches(pid)}
-        perfs = {}
-        if use_perf:
-            for s in rows:
-                if figures[s.label]:
-                    perfs[s.label] = start_perf(procs[s.label].pid, seconds, log_dir / f"perf-{len(perfs)}.txt")
-        t0 = time.monotonic()
+            rss, pss = memory_kib(c.proc.pid)
+            figures[c.subject.label] = {"rss_kib": rss, "pss_kib": pss}
+            pids += [c.proc.pid, c.server.proc.pid]
+        start_ms = time.time() * 1000
+        sampler = Sampler(pids)
         time.sleep(seconds)
-        elapsed = time.monotonic() - t0
-        for p in perfs.values():
-            p.wait()
-        for s in rows:
-            f = figures[s.label]
-            if not f or procs[s.label].poll() is not None:
-                figures[s.label] = None
+        counters, elapsed = sampler.finish()
+        end_ms = time.time() * 1000
+        for c in clients:
+            f = figures.get(c.subject.label)
+            if f is None:
                 continue
-            pid = procs[s.label].pid
-            f["cpu_per_min"] = (cpu_seconds(pid) - f["cpu0"]) / elapsed * 60
-            f["cs_per_s"] = (context_switches(pid) - f["cs0"]) / elapsed
-            if s.label in perfs:
-                count = perf_count(Path(perfs[s.label].args[perfs[s.label].args.index("-o") + 1]))
-                f["perf_per_s"] = count / elapsed if count is not None else None
-        return figures, elapsed
+            if c.proc.poll() is not None:
+                log(f"  {c.subject.label} ended during the run (status {c.proc.returncode})")
+                figures[c.subject.label] = None
+                continue
+            mine, server = counters[c.proc.pid], counters[c.server.proc.pid]
+            f.update(mine)
+            f["server_cpu"] = server["cpu"]
+            f["server_wakeups"] = server["wakeups"]
     finally:
-        for s in rows:
-            stop(procs[s.label].pid, procs[s.label])
+        for c in clients:
+            c.close()
+    phases = {}
+    for c in clients:
+        s = c.subject
+        entry = {}
+        if s.pixels:
+            entry["pixels"] = analysis.pixel_phase(read_damage(c.damage_log), start_ms, end_ms, s.rate_hz)
+        if s.ours:
+            entry["tick"] = analysis.tick_phase(read_ticks(c.tick_log, s.window), start_ms, end_ms, s.rate_hz)
+        phases[s.label] = entry
+    return figures, phases, elapsed
 
 
-def loaded_run(rows, display, seconds, log_dir: Path):
-    """Our faces alone with both cores kept busy."""
-    stress = subprocess.Popen(["stress-ng", "--cpu", "2", "--timeout", f"{SETTLE_S + seconds + 30}s", "--quiet"],
+def loaded(rows, tools, seconds, settle, work: Path):
+    """The same with both cores kept busy by stress-ng for the whole run."""
+    stress = subprocess.Popen(["stress-ng", "--cpu", str(os.cpu_count()), "--quiet"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        time.sleep(1)
-        procs = launch([s for s in rows if s.ours], display, log_dir)
-        time.sleep(SETTLE_S + seconds)
-        for p in procs.values():
-            stop(p.pid, p)
+        time.sleep(2)
+        return side_by_side(rows, tools, seconds, settle, work)
     finally:
-        stop(stress.pid, stress)
+        stop(stress)
 
 
-def percentile(values, q):
-    ordered = sorted(values)
-    k = max(0, min(len(ordered) - 1, int(round(q / 100 * (len(ordered) - 1)))))
-    return ordered[k]
+def load_average():
+    return " ".join(Path("/proc/loadavg").read_text().split()[:3])
 
 
-def phase(log: Path):
-    """Lag of each displayed second change behind the true boundary, and gaps.
-
-    A tick shows the second it reads; its log line gives the wall-clock
-    millisecond at which it fired. A second that no tick read is skipped; a
-    once-a-second timer that reads the same second twice repeats it.
-    """
-    if not log.exists():
-        return None
-    stamps = [int(line.split()[0]) for line in log.read_text().splitlines() if line.strip()]
-    if len(stamps) < 3:
-        return None
-    # Ticks while every program is still starting measure the start-up, not the timer.
-    stamps = [ms for ms in stamps if ms >= stamps[0] + SETTLE_S * 1000]
-    if len(stamps) < 3:
-        return None
-    per_second = len(stamps) / max(1, (stamps[-1] - stamps[0]) / 1000)
-    lags, skipped, repeated = [], 0, 0
-    previous = None
-    for ms in stamps:
-        second = ms // 1000
-        if previous is None or second != previous:
-            lags.append(ms - second * 1000)
-            if previous is not None and second > previous + 1:
-                skipped += second - previous - 1
-        elif per_second < 1.5:
-            repeated += 1
-        previous = second
-    return {"changes": len(lags), "median": statistics.median(lags), "p99": percentile(lags, 99),
-            "max": max(lags), "skipped": skipped, "repeated": repeated}
+def batches(ours, peer_rows, size):
+    """Our faces in batches of `size` (the first four together), each batch with every peer."""
+    return [ours[i:i + size] + peer_rows for i in range(0, len(ours), size)]
 
 
-# The report -------------------------------------------------------------------------
-
-def fmt(value, digits=1):
-    return "n/a" if value is None else f"{value:.{digits}f}"
-
-
-def ratio(a, b):
-    return "n/a" if a is None or b in (None, 0) else f"{a / b:.2f}"
-
-
-def write_report(path: Path, meta, rows, starts, figures, idle_phase, loaded_phase, wake_source):
-    out = []
-    out.append("# Benchmark results\n")
-    out.append(f"Measured {meta['when']} with `bench/run.sh` on {meta['cpus']} CPUs shared with other work: "
-               f"load average {meta['load_before']} before, {meta['load_after']} after. "
-               f"Side-by-side run {meta['duration']:.0f} s (also the idle phase run), loaded "
-               f"phase run {meta['phase']} s under `stress-ng --cpu 2` (each after {SETTLE_S} s to settle), "
-               f"start-up median of {meta['runs']} "
-               f"launches.\n")
-    out.append("| program | start-up to mapped window (ms, median) | RSS after 10 s (MiB) | PSS after 10 s (MiB) "
-               "| CPU (s per minute) | wake-ups per s |")
-    out.append("|---|---:|---:|---:|---:|---:|")
-    for s in rows:
-        f = figures.get(s.label) or {}
-        wake = f.get("perf_per_s", f.get("cs_per_s"))
-        out.append(f"| {s.label} | {fmt(starts.get(s.label), 0)} | {fmt(f.get('rss', 0) / 1024 if f else None)} "
-                   f"| {fmt(f.get('pss', 0) / 1024 if f else None)} | {fmt(f.get('cpu_per_min'), 3)} "
-                   f"| {fmt(wake)} |")
-    out.append(f"\nCPU: utime + stime from /proc/PID/stat between 10 s after start and the end of the run. "
-               f"Wake-ups: {wake_source}.\n")
-
-    out.append("## Ratios, ours to each peer\n")
-    out.append("| ours | peer | start-up | RSS | PSS | CPU |")
-    out.append("|---|---|---:|---:|---:|---:|")
-    for s in (r for r in rows if r.ours):
-        mine = figures.get(s.label) or {}
-        for peer in (r for r in rows if not r.ours):
-            theirs = figures.get(peer.label) or {}
-            out.append(f"| {s.label} | {peer.label} | {ratio(starts.get(s.label), starts.get(peer.label))} "
-                       f"| {ratio(mine.get('rss'), theirs.get('rss'))} | {ratio(mine.get('pss'), theirs.get('pss'))} "
-                       f"| {ratio(mine.get('cpu_per_min'), theirs.get('cpu_per_min'))} |")
-
-    out.append("\n## Phase: lag of each displayed second behind the true second\n")
-    out.append("From the tick log (`MARLIX_TICK_LOG`): the wall-clock time at which the tick that first shows a "
-               "second fired, less that second's start. The repaint follows within the same event.\n")
-    out.append("| face | run | second changes | lag median (ms) | lag p99 (ms) | lag max (ms) | skipped | repeated |")
-    out.append("|---|---|---:|---:|---:|---:|---:|---:|")
-    for name, table in (("idle", idle_phase), ("both cores loaded", loaded_phase)):
-        for s in (r for r in rows if r.ours):
-            p = table.get(s.label)
-            if not p:
-                out.append(f"| {s.label} | {name} | no log | | | | | |")
-                continue
-            out.append(f"| {s.label} | {name} | {p['changes']} | {p['median']:.0f} | {p['p99']:.0f} | {p['max']:.0f} "
-                       f"| {p['skipped']} | {p['repeated']} |")
-    path.write_text("\n".join(out) + "\n")
+MODES = {
+    # Repeats of the idle and of the loaded run, seconds of each, start-up
+    # launches, our faces measured and how many of them run at once. Every
+    # client of a batch ticks on the same millisecond: the fewer, the less
+    # each second's repaint waits for the others' on two cores.
+    "quick": {"repeats": 2, "loaded_repeats": 1, "duration": 40, "startup_runs": 8, "faces": 4, "batch": 4},
+    "full": {"repeats": 3, "loaded_repeats": 2, "duration": 120, "startup_runs": 20, "faces": len(FACES),
+             "batch": 4},
+}
 
 
 def main():
-    here = Path(__file__).resolve().parent
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--bin-dir", type=Path, required=True)
-    parser.add_argument("--duration", type=int, default=120, help="side-by-side run, seconds")
-    parser.add_argument("--phase-duration", type=int, default=120, help="loaded phase run, seconds")
-    parser.add_argument("--startup-runs", type=int, default=10)
-    parser.add_argument("--out", type=Path, default=here / "results.md")
-    parser.add_argument("--keep-logs", type=Path, help="copy the tick logs and perf output here")
+    parser.add_argument("--out", type=Path, required=True, help="directory for results and logs")
+    parser.add_argument("--mode", choices=MODES, default="quick")
+    parser.add_argument("--repeats", type=int)
+    parser.add_argument("--loaded-repeats", type=int)
+    parser.add_argument("--duration", type=int, help="seconds measured in each run")
+    parser.add_argument("--settle", type=int, default=8, help="seconds after launch before measuring")
+    parser.add_argument("--startup-runs", type=int)
+    parser.add_argument("--batch", type=int, help="our faces per side-by-side run")
+    parser.add_argument("--faces", type=int, help="measure the first N faces")
+    parser.add_argument("--xdaliclock", action="store_true", help="add xdaliclock to the peers (it animates)")
+    parser.add_argument("--alone", action="store_true",
+                        help="no peers: our faces only (phase without the peers' repaints beside; no ratios)")
+    parser.add_argument("--readme", type=Path, help="also rewrite this README's benchmark table")
     args = parser.parse_args()
+    mode = dict(MODES[args.mode])
+    for key in mode:
+        if getattr(args, key, None) is not None:
+            mode[key] = getattr(args, key)
 
-    rows = subjects(args.bin_dir)
-    use_perf = perf_usable()
-    wake_source = ("context switches of all threads counted by `perf stat -e context-switches -p PID`"
-                   if use_perf else "voluntary + involuntary context switches of all threads from /proc/PID/task/*/status")
+    tools = {name: args.bin_dir / name for name in ("marlix-clock", "minimal-qt-clock", "map-wait", "damage-watch")}
+    for needed in ("Xvfb", "xclock", "stress-ng"):
+        if not shutil.which(needed):
+            sys.exit(f"{needed} is missing: run bench/setup.sh")
+    ours = faces(args.bin_dir)[:mode["faces"]]
+    peer_rows = [] if args.alone else peers(args.bin_dir, args.xdaliclock)
+    subjects = ours + peer_rows
+    args.out.mkdir(parents=True, exist_ok=True)
+    work = args.out / "logs"
     meta = {"when": datetime.datetime.now().strftime("%Y-%m-%d %H:%M"), "cpus": os.cpu_count(),
-            "load_before": " ".join(Path("/proc/loadavg").read_text().split()[:3]),
-            "duration": args.duration, "phase": args.phase_duration, "runs": args.startup_runs}
+            "load_before": load_average(), "mode": args.mode, **mode, "settle": args.settle}
 
-    with tempfile.TemporaryDirectory(prefix="marlix-bench-") as tmp, Xvfb() as x:
-        tmp = Path(tmp)
-        print(f"Xvfb on {x.display}; start-up, {args.startup_runs} launches each", file=sys.stderr)
-        starts = startup_times(rows, x.display, args.bin_dir / "map-wait", args.startup_runs)
-        print(f"side by side for {args.duration} s", file=sys.stderr)
-        (tmp / "idle").mkdir()
-        figures, elapsed = side_by_side(rows, x.display, args.duration, SETTLE_S, tmp / "idle", use_perf)
-        meta["duration"] = elapsed
-        idle_phase = {s.label: phase(tmp / "idle" / f"{s.face}.log") for s in rows if s.ours}
-        print(f"our faces with both cores loaded for {args.phase_duration} s", file=sys.stderr)
-        (tmp / "loaded").mkdir()
-        loaded_run(rows, x.display, args.phase_duration, tmp / "loaded")
-        loaded_phase = {s.label: phase(tmp / "loaded" / f"{s.face}.log") for s in rows if s.ours}
-        if args.keep_logs:
-            shutil.copytree(tmp, args.keep_logs, dirs_exist_ok=True)
+    log(f"start-up: {mode['startup_runs']} launches of each, interleaved")
+    (work / "startup").mkdir(parents=True)
+    startups = startup_times(startup_subjects(args.bin_dir), tools["map-wait"], mode["startup_runs"],
+                             work / "startup")
+    # One entry per batch and repeat: ratios are taken within an entry, where
+    # the face and its references ran side by side.
+    runs = {"idle": [], "loaded": []}
+    for kind, repeats in (("idle", mode["repeats"]), ("loaded", mode["loaded_repeats"])):
+        measure = side_by_side if kind == "idle" else loaded
+        for r in range(1, repeats + 1):
+            for b, rows in enumerate(batches(ours, peer_rows, mode["batch"]), 1):
+                log(f"{kind} run {r}/{repeats}, batch {b}: {len(rows)} clients for {mode['duration']} s")
+                figures, phases, elapsed = measure(rows, tools, mode["duration"], args.settle,
+                                                   work / f"{kind}-{r}-{b}")
+                runs[kind].append({"repeat": r, "batch": b, "seconds": elapsed, "figures": figures,
+                                   "phases": phases})
+    meta["load_after"] = load_average()
 
-    meta["load_after"] = " ".join(Path("/proc/loadavg").read_text().split()[:3])
-    write_report(args.out, meta, rows, starts, figures, idle_phase, loaded_phase, wake_source)
-    print(args.out.read_text())
+    results = {"meta": meta, "subjects": [asdict(s) for s in subjects], "startups": startups, "runs": runs}
+    (args.out / "results.json").write_text(json.dumps(results, indent=1))
+    text = report.markdown(results)
+    (args.out / "results.md").write_text(text)
+    if args.readme:
+        report.update_readme(args.readme, results)
+        log(f"rewrote the table in {args.readme}")
+    print(text)
+    log(f"results in {args.out}")
 
 
 if __name__ == "__main__":

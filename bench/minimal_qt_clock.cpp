@@ -1,25 +1,38 @@
-// The toolkit's floor for the benchmark: the least a Qt 6 Widgets clock of
-// twelve hour discs and sixty minute dots can cost. One window, one timer
-// armed for each whole second, the whole window repainted on each tick.
+// The toolkit's floor for the benchmark: the least a Qt 6 Widgets clock can
+// cost. One window showing "HH:MM:SS", one timer armed for just after each
+// whole second, and on each tick only the characters that changed are
+// repainted (update(QRect)), as a careful clock would.
+//
+//   minimal-qt-clock [--poll-ms N]
+//
+// --poll-ms 100 keeps a timer firing every 100 ms on the grid of whole
+// seconds, as a face that reads the time ten times a second does, and still
+// repaints only when a character changed: the floor for such a face.
 #include <QApplication>
 #include <QDateTime>
+#include <QFontDatabase>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
-#include <cmath>
-#include <numbers>
+#include <algorithm>
 
 namespace {
 
 constexpr int Side = 550;  // about the size of the program's Large clock
+constexpr QLatin1StringView Format("HH:mm:ss");
 
 class MinimalClock : public QWidget {
 public:
-    MinimalClock()
+    explicit MinimalClock(int periodMs) : periodMs_(periodMs)
     {
-        setFixedSize(Side, Side);
+        setFixedSize(Side, Side / 3);
         setWindowTitle(QStringLiteral("Minimal Qt clock"));
         setAttribute(Qt::WA_OpaquePaintEvent);
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPixelSize(Side / 8);
+        setFont(font);
+        shown_ = QTime::currentTime().toString(Format);
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, &MinimalClock::tick);
@@ -27,46 +40,45 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
-        const QTime now = QTime::currentTime();
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillRect(rect(), QColor(0xF0, 0xF0, 0xF0));
-        const QPointF centre(Side / 2.0, Side / 2.0);
+        p.fillRect(event->rect(), QColor(0xF0, 0xF0, 0xF0));
         p.setPen(Qt::black);
-        for (int i = 0; i < 12; ++i) {
-            const QColor fill = i <= now.hour() % 12 ? QColor(Qt::red) : QColor(Qt::yellow);
-            p.setBrush(fill);
-            p.drawEllipse(onCircle(centre, Side * 0.40, i / 12.0), 22, 22);
-        }
-        for (int i = 0; i < 60; ++i) {
-            const bool marked = i == now.second() || i <= now.minute();
-            p.setBrush(marked ? QColor(Qt::black) : QColor(Qt::white));
-            p.drawEllipse(onCircle(centre, Side * 0.30, i / 60.0), 5, 5);
+        for (int i = 0; i < shown_.size(); ++i) {
+            const QRect cell = cellRect(i);
+            if (event->region().intersects(cell)) p.drawText(cell, Qt::AlignCenter, shown_.sliced(i, 1));
         }
     }
 
 private:
-    static QPointF onCircle(QPointF centre, double radius, double turn)
+    // The character cells of a fixed-width font, centred in the window.
+    QRect cellRect(int index) const
     {
-        const double a = 2 * std::numbers::pi * turn;
-        return centre + QPointF(radius * std::sin(a), -radius * std::cos(a));
+        const QFontMetrics metrics(font());
+        const int cell = metrics.horizontalAdvance(QLatin1Char('0'));
+        const int left = (width() - cell * static_cast<int>(Format.size())) / 2;
+        return {left + index * cell, (height() - metrics.height()) / 2, cell, metrics.height()};
     }
 
     void tick()
     {
-        update();
+        const QString now = QTime::currentTime().toString(Format);
+        for (int i = 0; i < now.size(); ++i)
+            if (now[i] != shown_[i]) update(cellRect(i));
+        shown_ = now;
         arm();
     }
 
-    // Wakes just after the next whole second.
+    // Wakes 2 ms after the next point of the period's grid.
     void arm()
     {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        timer_.start(static_cast<int>(1000 - now % 1000 + 2));
+        timer_.start(static_cast<int>(periodMs_ - now % periodMs_ + 2));
     }
 
+    const int periodMs_;
+    QString shown_;
     QTimer timer_;
 };
 
@@ -75,7 +87,11 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    MinimalClock clock;
+    int periodMs = 1000;
+    const QStringList args = QApplication::arguments();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--poll-ms")); at >= 0 && at + 1 < args.size())
+        periodMs = std::clamp(args[at + 1].toInt(), 10, 1000);
+    MinimalClock clock(periodMs);
     clock.show();
     return QApplication::exec();
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the benchmark needs beyond the normal build and test tools:
 # an X server without a screen, the peer clocks, a CPU load generator and the
-# window tools used to time start-up. Run as root (or with sudo) on Debian.
+# XCB damage library its pixel watcher is built with. Run as root (or with
+# sudo) on Debian.
 set -euo pipefail
 
-packages=(xvfb x11-apps xdaliclock stress-ng xdotool x11-utils linux-perf)
+packages=(xvfb x11-apps xdaliclock stress-ng pkg-config libx11-dev libxcb1-dev libxcb-damage0-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -13,9 +14,6 @@ if ((${#missing[@]})); then
     SUDO=""
     [[ $(id -u) -ne 0 ]] && SUDO="sudo"
     $SUDO apt-get update
-    # linux-perf is optional: without it the wake-ups fall back to context switches.
-    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" ||
-        $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-            "${missing[@]/linux-perf/}"
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 echo "benchmark tools ready"
