@@ -15,13 +15,13 @@ public:
 
     void Load() override;
 
+private:
     surface::TextBox* txtBinary = nullptr;
     surface::TextBox* txtOctal = nullptr;
     surface::TextBox* txtDecimal = nullptr;
     surface::TextBox* txtHexadecimal = nullptr;
     surface::Label* lblDate = nullptr;
 
-private:
     void ShowNumberSystems();
     static void flipChecked(surface::MenuItem& item);
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "shell/shell.h"
 #include "shell/window_names.h"
+#include "support/driver.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -16,9 +19,9 @@ struct WindowEvents : surface::RuntimeListener {
 };
 
 // The whole program on a fake platform, started, with its window events recorded.
-class Program {
+class Program : public testing_support::OnFakePlatform, public testing_support::Driver {
 public:
-    Program()
+    Program() : Driver(p)
     {
         p.clock.set(2026, 12, 16, 10, 30, 0, 500);
         p.runtime.addListener(&events);
@@ -26,36 +29,13 @@ public:
     }
     ~Program() { p.runtime.removeListener(&events); }
 
-    void click(const std::string& form, const std::string& entry)
+    void select(const std::string& form, const std::string& entry)
     {
-        surface::Form* f = p.runtime.find(form);
-        ASSERT_NE(f, nullptr) << form << " is not open";
-        surface::MenuItem* item = f->findMenu(entry);
-        ASSERT_NE(item, nullptr) << form << " has no " << entry;
-        ASSERT_TRUE(item->onClick) << entry << " does nothing";
-        p.runtime.dispatch([item] { item->onClick(); });
+        EXPECT_TRUE(click(form, entry)) << form << " has no " << entry << " that does something";
     }
     void closeBox(const std::string& form)
     {
         p.runtime.dispatch([&] { p.runtime.close(form); });
-    }
-    std::vector<std::string> open() const
-    {
-        std::vector<std::string> names;
-        for (const surface::Form* f : p.runtime.openForms()) names.push_back(f->name());
-        return names;
-    }
-    // Brings the program to `face` alone, as the user would from the Large clock.
-    void openAlone(const std::string& face)
-    {
-        if (face == ClockLarge) return;
-        static const std::map<std::string, std::string> entryFromLarge = {
-            {ClockMedium, "mnuMedium"},   {ClockSmall, "mnuSmall"},       {KeyBoard, "mnuKBClock"},
-            {SimpleClock, "mnuSimple"},   {NumberSystems, "mnuNumSys"},   {Parameter, "mnuParameter"},
-            {BigNumbers, "mnuBigNumbers"}, {StopWatch, "mnuStopWatch"},   {Grid, "mnuGridClock"},
-            {Binary, "mnuBinary"},        {Color, "mnuColor"},            {SmallColor, "mnuSmallColor"}};
-        click(ClockLarge, entryFromLarge.at(face));
-        ASSERT_EQ(open(), std::vector<std::string>{face});
     }
     bool largeOpenedAndClosedSince(std::size_t mark) const
     {
@@ -67,19 +47,21 @@ public:
         return false;
     }
 
-    testing_support::FakePlatform p;
     WindowEvents events;
     shell::Shell shellUnderTest{p.runtime};
 };
 
 class SwitchTest : public ::testing::Test, protected Program {};
 
-TEST_F(SwitchTest, StartsWithOnlyTheLargeClock) { EXPECT_EQ(open(), std::vector<std::string>{ClockLarge}); }
+TEST_F(SwitchTest, StartsWithOnlyTheLargeClock)
+{
+    EXPECT_EQ(openWindows(), std::vector<std::string>{ClockLarge});
+}
 
 struct SwitchRow {
     const char* source;
-    const char* entry;              // empty: the user closes the source window
-    std::vector<std::string> after; // windows open afterwards, in load order
+    const char* entry;               // empty: the user closes the source window
+    std::vector<std::string> after;  // windows open afterwards, in load order
     bool largeInPassing;
     bool aboutStays;
 };
@@ -92,18 +74,18 @@ TEST_P(ResultingBehaviour, EndsAsTheTableSays)
     for (const bool withAbout : {false, true}) {
         SCOPED_TRACE(withAbout ? "with the About window open" : "alone");
         Program program;
-        ASSERT_NO_FATAL_FAILURE(program.openAlone(row.source));
-        if (withAbout) program.click(row.source, "mnuAbout");
+        ASSERT_TRUE(program.openAlone(row.source));
+        if (withAbout) program.select(row.source, "mnuAbout");
         const std::size_t mark = program.events.events.size();
 
         if (*row.entry)
-            program.click(row.source, row.entry);
+            program.select(row.source, row.entry);
         else
             program.closeBox(row.source);
 
         std::vector<std::string> expected = row.after;
         if (withAbout && row.aboutStays) expected.push_back(About);
-        std::vector<std::string> actual = program.open();
+        std::vector<std::string> actual = program.openWindows();
         if (withAbout) {  // the About window opened before the target: compare as sets
             std::sort(expected.begin(), expected.end());
             std::sort(actual.begin(), actual.end());
@@ -113,37 +95,33 @@ TEST_P(ResultingBehaviour, EndsAsTheTableSays)
     }
 }
 
+// Every face but the Large clock, with the menu entry that brings it up.
+const std::pair<const char*, const char*> FaceEntries[] = {
+    {"mnuMedium", ClockMedium},    {"mnuSmall", ClockSmall},     {"mnuKBClock", KeyBoard},
+    {"mnuSimple", SimpleClock},    {"mnuNumSys", NumberSystems}, {"mnuParameter", Parameter},
+    {"mnuBigNumbers", BigNumbers}, {"mnuStopWatch", StopWatch},  {"mnuGridClock", Grid},
+    {"mnuBinary", Binary},         {"mnuColor", Color},          {"mnuSmallColor", SmallColor},
+};
+
 std::vector<SwitchRow> resultingBehaviourRows()
 {
     std::vector<SwitchRow> rows;
-    for (const auto& [entry, target] : std::vector<std::pair<const char*, const char*>>{
-             {"mnuSmall", ClockSmall},       {"mnuKBClock", KeyBoard},   {"mnuSimple", SimpleClock},
-             {"mnuParameter", Parameter},    {"mnuBigNumbers", BigNumbers}, {"mnuStopWatch", StopWatch},
-             {"mnuGridClock", Grid},         {"mnuBinary", Binary},      {"mnuColor", Color},
-             {"mnuSmallColor", SmallColor}})
-        rows.push_back({ClockMedium, entry, {target}, true, false});
+    // From the Large clock every face comes alone; from the Medium and Small
+    // clocks the Large clock comes and goes on the way.
+    for (const auto& [entry, target] : FaceEntries) {
+        rows.push_back({ClockLarge, entry, {target}, false, false});
+        if (std::string_view(target) != ClockMedium && std::string_view(target) != NumberSystems)
+            rows.push_back({ClockMedium, entry, {target}, true, false});
+        if (std::string_view(target) != ClockSmall) rows.push_back({ClockSmall, entry, {target}, true, false});
+    }
     rows.push_back({ClockMedium, "mnuLarge", {ClockLarge}, false, true});
     rows.push_back({ClockMedium, "mnuLargeClock", {ClockLarge}, true, false});
     rows.push_back({ClockMedium, "mnuNumSys", {ClockLarge, NumberSystems}, false, true});
-
-    for (const auto& [entry, target] : std::vector<std::pair<const char*, const char*>>{
-             {"mnuMedium", ClockMedium},     {"mnuKBClock", KeyBoard},   {"mnuSimple", SimpleClock},
-             {"mnuNumSys", NumberSystems},   {"mnuParameter", Parameter}, {"mnuBigNumbers", BigNumbers},
-             {"mnuStopWatch", StopWatch},    {"mnuGridClock", Grid},     {"mnuBinary", Binary},
-             {"mnuColor", Color},            {"mnuSmallColor", SmallColor}})
-        rows.push_back({ClockSmall, entry, {target}, true, false});
     rows.push_back({ClockSmall, "mnuLargeClock", {ClockLarge}, false, true});
     rows.push_back({ClockSmall, "mnuLarge", {ClockSmall, ClockLarge}, false, true});
 
-    for (const auto& [entry, target] : std::vector<std::pair<const char*, const char*>>{
-             {"mnuMedium", ClockMedium},     {"mnuSmall", ClockSmall},   {"mnuKBClock", KeyBoard},
-             {"mnuSimple", SimpleClock},     {"mnuNumSys", NumberSystems}, {"mnuParameter", Parameter},
-             {"mnuBigNumbers", BigNumbers},  {"mnuStopWatch", StopWatch}, {"mnuGridClock", Grid},
-             {"mnuBinary", Binary},          {"mnuColor", Color},        {"mnuSmallColor", SmallColor}})
-        rows.push_back({ClockLarge, entry, {target}, false, false});
-
-    for (const char* face : {SimpleClock, NumberSystems, Parameter, BigNumbers, KeyBoard, StopWatch, Grid, Binary,
-                             Color, SmallColor})
+    for (const char* face :
+         {SimpleClock, NumberSystems, Parameter, BigNumbers, KeyBoard, StopWatch, Grid, Binary, Color, SmallColor})
         rows.push_back({face, "mnuLargeClock", {ClockLarge}, false, true});
     for (const char* face : {ClockMedium, ClockSmall, SimpleClock, NumberSystems, Parameter, BigNumbers, KeyBoard,
                              StopWatch, Grid, Binary, Color, SmallColor})
@@ -153,8 +131,8 @@ std::vector<SwitchRow> resultingBehaviourRows()
 
 INSTANTIATE_TEST_SUITE_P(Table, ResultingBehaviour, ::testing::ValuesIn(resultingBehaviourRows()),
                          [](const auto& info) {
-                             std::string name = std::string(info.param.source) + "_"
-                                                + (*info.param.entry ? info.param.entry : "closeBox");
+                             std::string name = std::string(info.param.source) + "_" +
+                                                (*info.param.entry ? info.param.entry : "closeBox");
                              return name;
                          });
 
@@ -164,7 +142,7 @@ TEST_F(SwitchTest, ExitAndCloseOfTheLargeClockEndTheProgram)
         testing_support::FakePlatform fresh;
         shell::Shell s(fresh.runtime);
         s.start();
-        fresh.runtime.dispatch([&] { fresh.runtime.show(About); });
+        testing_support::Driver(fresh).open(About);
         if (byMenu)
             fresh.runtime.dispatch([&] { fresh.runtime.find(ClockLarge)->findMenu("mnuExit")->onClick(); });
         else
@@ -177,9 +155,9 @@ TEST_F(SwitchTest, ExitAndCloseOfTheLargeClockEndTheProgram)
 TEST_F(SwitchTest, ExitLeavesTheWindowsOutsideItsListOpen)
 {
     // The e-mail window, like the Binary and colour clocks, is not on the exit list.
-    p.runtime.dispatch([&] { p.runtime.show(EMail); });
-    click(ClockLarge, "mnuExit");
-    EXPECT_EQ(open(), std::vector<std::string>{EMail});
+    testing_support::Driver(p).open(EMail);
+    select(ClockLarge, "mnuExit");
+    EXPECT_EQ(openWindows(), std::vector<std::string>{EMail});
     EXPECT_FALSE(p.runtime.ended());
     closeBox(EMail);
     EXPECT_TRUE(p.runtime.ended());
@@ -187,7 +165,7 @@ TEST_F(SwitchTest, ExitLeavesTheWindowsOutsideItsListOpen)
 
 TEST_F(SwitchTest, ClosingTheSmallClockDestroysItOnce)
 {
-    openAlone(ClockSmall);
+    ASSERT_TRUE(openAlone(ClockSmall));
     const std::size_t mark = events.events.size();
     closeBox(ClockSmall);
     const std::vector<std::string> tail(events.events.begin() + static_cast<long>(mark), events.events.end());
@@ -196,27 +174,27 @@ TEST_F(SwitchTest, ClosingTheSmallClockDestroysItOnce)
 
 TEST_F(SwitchTest, SwitchFromMediumListsWindowsThatAreNotOpenWithoutOpeningThem)
 {
-    click(ClockLarge, "mnuMedium");
+    select(ClockLarge, "mnuMedium");
     for (const std::string& e : events.events) EXPECT_EQ(e.find(Binary), std::string::npos) << e;
-    EXPECT_EQ(open(), std::vector<std::string>{ClockMedium});
+    EXPECT_EQ(openWindows(), std::vector<std::string>{ClockMedium});
 }
 
 TEST_F(SwitchTest, AboutIsOneWindowWhicheverFaceOpensIt)
 {
-    click(ClockLarge, "mnuAbout");
-    click(ClockLarge, "mnuAbout");
-    EXPECT_EQ(open(), (std::vector<std::string>{ClockLarge, About}));
+    select(ClockLarge, "mnuAbout");
+    select(ClockLarge, "mnuAbout");
+    EXPECT_EQ(openWindows(), (std::vector<std::string>{ClockLarge, About}));
 }
 
 TEST_F(SwitchTest, SwitchToAnOpenTargetKeepsItsState)
 {
     // The e-mail window's Close can leave the Large clock beside another face.
-    openAlone(Binary);
-    p.runtime.dispatch([&] { p.runtime.show(ClockLarge); });
+    ASSERT_TRUE(openAlone(Binary));
+    testing_support::Driver(p).open(ClockLarge);
     surface::Form* large = p.runtime.find(ClockLarge);
-    click(Binary, "mnuLargeClock");
+    select(Binary, "mnuLargeClock");
     EXPECT_EQ(p.runtime.find(ClockLarge), large);
-    EXPECT_EQ(open(), std::vector<std::string>{ClockLarge});
+    EXPECT_EQ(openWindows(), std::vector<std::string>{ClockLarge});
 }
 
 }  // namespace
