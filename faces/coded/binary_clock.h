@@ -17,12 +17,12 @@ public:
 
     std::vector<surface::Variable> variables() const override;
 
+private:
     std::array<surface::Shape*, 5> shpHour{};
     std::array<surface::Shape*, 6> shpMinute{};
     std::array<surface::Shape*, 6> shpSecond{};
     surface::Label* lblDigital = nullptr;
 
-private:
     void Timer1_Timer();
     void ShowHourBits();
     void ShowMinuteBits();

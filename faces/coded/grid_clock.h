@@ -21,6 +21,7 @@ public:
     void DisplayMinute();
     void DisplaySecond();
 
+private:
     std::array<surface::Shape*, 60> shpMinSec{};
     surface::Shape* shpHour = nullptr;
     surface::Shape* Shape1 = nullptr;
@@ -28,7 +29,6 @@ public:
     surface::Line* Line1 = nullptr;
     surface::Line* Line2 = nullptr;
 
-private:
     void Timer1_Timer();
     void mnuHairLines_Click();
 

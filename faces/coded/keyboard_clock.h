@@ -19,6 +19,7 @@ public:
     // Sets the AM/PM tags and marks the current hour, read from the clock.
     void DisplayHour();
 
+private:
     std::array<surface::Shape*, 12> shpHour{};
     std::array<surface::Label*, 12> lblHour{};
     std::array<surface::Label*, 12> lblAmPm{};
@@ -26,7 +27,6 @@ public:
     std::array<surface::Shape*, 60> shpSecond{};
     std::array<surface::Label*, 60> lblMinute{};
 
-private:
     // One tick works from a single reading of the clock, handed to each step.
     void Timer1_Timer();
     void DisplayHour(const surface::TimeReading& t);

@@ -15,13 +15,13 @@ public:
 
     void Load() override;
 
+private:
     surface::TextBox* txtBinary = nullptr;
     surface::TextBox* txtOctal = nullptr;
     surface::TextBox* txtDecimal = nullptr;
     surface::TextBox* txtHexadecimal = nullptr;
     surface::Label* lblDate = nullptr;
 
-private:
     void Timer1_Timer();
     void mnuBinary_Click();
     void mnuOctal_Click();

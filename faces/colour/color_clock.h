@@ -23,6 +23,7 @@ public:
     void Timer1_Timer();
     void mnuShowDigital_Click();
 
+private:
     std::array<surface::Line*, minute_ring::Count> lnSec{};
     minute_ring::Blocks shpMinBlock{};
     surface::Shape* shpCenter = nullptr;
@@ -31,6 +32,7 @@ public:
     surface::Label* lblDigital = nullptr;
     surface::Timer* timer1 = nullptr;
 
+public:
     std::int16_t mLastHour = 0;
 
 private:

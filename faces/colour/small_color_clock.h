@@ -23,6 +23,7 @@ public:
     void Timer1_Timer();
     void mnuShowDigital_Click();
 
+private:
     surface::Shape* shpSec = nullptr;
     minute_ring::Blocks shpMinBlock{};
     surface::Picture* Image1 = nullptr;
@@ -30,6 +31,7 @@ public:
     surface::Label* lblDigital = nullptr;
     surface::Timer* timer1 = nullptr;
 
+public:
     std::int16_t mLastHour = 0;
 };
 

@@ -24,6 +24,7 @@ public:
     void ToggleNumbers();
     bool showNumbers() const { return mShowNumbers; }
 
+private:
     DiscRing shpHour{};
     DiscRing shpMin{};
     DiscRing shpHalf{};
@@ -33,7 +34,6 @@ public:
     surface::Picture* Image1 = nullptr;
     surface::Timer* Timer1 = nullptr;
 
-private:
     void Timer1_Timer();
     void SyncHourNumberColours();
     void ShowMinuteDiscs();

@@ -17,6 +17,7 @@ public:
 
     void Load() override;
 
+private:
     DiscRing shpHour{};
     DiscRing shpMin{};
     DiscRing shpHalf{};
@@ -26,7 +27,6 @@ public:
     surface::Picture* dial = nullptr;  // the window's background picture
     surface::Timer* Timer1 = nullptr;
 
-private:
     void Timer1_Timer();
     void ShowMinuteDiscs();
     void ShowHalfDots();

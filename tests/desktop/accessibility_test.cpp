@@ -75,7 +75,7 @@ TEST_F(LargeClockFixture, DescriptionIsReadAtMostOncePerSecondOfChanges)
         return form;
     });
     p.clock.set(2026, 12, 16, 8, 0, 0, 100);
-    p.runtime.dispatch([&] { p.runtime.show("frmBusy"); });
+    testing_support::Driver(p).open("frmBusy");
     auto& form = static_cast<CountingForm&>(*p.runtime.find("frmBusy"));
     auto& lamp = static_cast<Shape&>(*form.find("shpLamp"));
     QCoreApplication::processEvents();

@@ -45,7 +45,7 @@ TEST(AlarmAlert, TimeMatchDrawsTheUsersEyeToTheMessage)
         runtime.show(names::SimpleClock);
         runtime.show(names::SetTime);
     });
-    static_cast<faces::SetTimeDialog&>(*runtime.find(names::SetTime)).targetBox().userSetText("143000");
+    static_cast<TextBox&>(*runtime.find(names::SetTime)->find("txtSetTime")).userSetText("143000");
 
     fakes.clock.set(2026, 12, 16, 14, 29, 59, 500);
     runtime.fireDue(fakes.clock.ms());

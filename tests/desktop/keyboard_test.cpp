@@ -90,7 +90,7 @@ TEST_F(ProgramFixture, SetTimerClosedByEscapeForgetsItsTarget)
     pressKey(edit, Qt::Key_Escape);
     ASSERT_FALSE(p.runtime.isOpen(names::SetTime));
     Form& again = open(names::SetTime);
-    EXPECT_EQ(static_cast<faces::SetTimeDialog&>(again).targetBox().text(), "");
+    EXPECT_EQ(control<TextBox>(again.name(), "txtSetTime").text(), "");
 }
 
 TEST(HelpViewerKeys, EscapeClosesTheViewer)
@@ -125,10 +125,9 @@ TEST_P(TimeBoxKeyTest, OpensSetTimerAsADoubleClickDoes)
     ASSERT_TRUE(p.runtime.isOpen(names::SetTime));
 
     // In a box without a double-click handler the key does what it always does.
-    auto& dialog = static_cast<faces::SetTimeDialog&>(*p.runtime.find(names::SetTime));
-    pressKey(widgetOf(dialog, "txtSetTime"), row.key, row.modifiers, QString::fromLatin1(row.text));
+    pressKey(widgetOf(window(names::SetTime), "txtSetTime"), row.key, row.modifiers, QString::fromLatin1(row.text));
     EXPECT_TRUE(p.runtime.isOpen(names::SetTime));
-    EXPECT_EQ(dialog.targetBox().text(), row.key == Qt::Key_Space ? " " : "");
+    EXPECT_EQ(control<TextBox>(names::SetTime, "txtSetTime").text(), row.key == Qt::Key_Space ? " " : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TimeBoxKeyTest,

@@ -6,7 +6,7 @@
 
 #include "faces/dial/clock_large.h"
 #include "shell/window_names.h"
-#include "support/fake_platform.h"
+#include "support/driver.h"
 #include "surface/qt/form_window.h"
 #include "surface/qt/qt_view.h"
 
@@ -14,9 +14,11 @@ namespace desktop_tests {
 
 // The Large clock open on a simulated clock with the Qt view attached; its
 // window is made but never shown on screen.
-class LargeClockFixture : public ::testing::Test {
+class LargeClockFixture : public ::testing::Test,
+                          protected testing_support::OnFakePlatform,
+                          protected testing_support::Driver {
 protected:
-    LargeClockFixture()
+    LargeClockFixture() : Driver(p)
     {
         view.setShowWindows(false);
         p.runtime.registerForm(shell::names::ClockLarge, faces::makeClockLarge);
@@ -30,13 +32,11 @@ protected:
     surface::Form& openAt(int hour, int minute, int second)
     {
         p.clock.set(2026, 12, 16, hour, minute, second, 0);
-        p.runtime.dispatch([&] { p.runtime.show(shell::names::ClockLarge); });
-        return *p.runtime.find(shell::names::ClockLarge);
+        return open(shell::names::ClockLarge);
     }
 
     surface::qt::FormWindow& windowOf(const surface::Form& form) { return *view.windowOf(form); }
 
-    testing_support::FakePlatform p;
     surface::qt::QtView view{p.runtime};
 };
 

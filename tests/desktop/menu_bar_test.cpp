@@ -11,6 +11,7 @@
 
 #include "shell/face_table.h"
 #include "shell/window_names.h"
+#include "support/driver.h"
 #include "support/fake_platform.h"
 #include "surface/qt/form_canvas.h"
 #include "surface/qt/form_window.h"
@@ -35,8 +36,7 @@ public:
     explicit OpenWindow(const shell::FaceTableRow& row)
     {
         p.runtime.registerForm(row.name, row.make);
-        p.runtime.dispatch([&] { p.runtime.show(row.name); });
-        form = p.runtime.find(row.name);
+        form = &testing_support::Driver(p).open(row.name);
         QCoreApplication::processEvents();
         window().activateWindow();
         QCoreApplication::processEvents();

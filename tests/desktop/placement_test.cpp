@@ -9,6 +9,7 @@
 #include "faces/readout/set_time_dialog.h"
 #include "faces/readout/simple_clock.h"
 #include "shell/window_names.h"
+#include "support/driver.h"
 #include "support/fake_platform.h"
 #include "surface/qt/form_window.h"
 #include "surface/qt/qt_view.h"
@@ -38,9 +39,9 @@ TEST_P(SetTimerPlacement, OpensWhollyOnScreenBesideTheFace)
     qt::QtView view{p.runtime};
     p.runtime.registerForm(shell::names::SimpleClock, faces::makeSimpleClock);
     p.runtime.registerForm(shell::names::SetTime, faces::makeSetTimeDialog);
-    p.runtime.dispatch([&] { p.runtime.show(shell::names::SimpleClock); });
+    testing_support::Driver drive(p);
+    qt::FormWindow& face = *view.windowOf(drive.open(shell::names::SimpleClock));
     QCoreApplication::processEvents();
-    qt::FormWindow& face = *view.windowOf(*p.runtime.find(shell::names::SimpleClock));
     const QRect area = face.screen()->availableGeometry();
     const QSize room = area.size() - face.frameGeometry().size();
     face.move(area.topLeft() +
@@ -49,9 +50,8 @@ TEST_P(SetTimerPlacement, OpensWhollyOnScreenBesideTheFace)
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), &face);
 
-    p.runtime.dispatch([&] { p.runtime.show(shell::names::SetTime); });
+    const qt::FormWindow& dialog = *view.windowOf(drive.open(shell::names::SetTime));
     QCoreApplication::processEvents();
-    const qt::FormWindow& dialog = *view.windowOf(*p.runtime.find(shell::names::SetTime));
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_TRUE(area.contains(dialog.frameGeometry()));
     EXPECT_FALSE(dialog.frameGeometry().intersects(face.frameGeometry()));

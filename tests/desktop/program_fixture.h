@@ -8,7 +8,7 @@
 
 #include "shell/shell.h"
 #include "shell/window_names.h"
-#include "support/fake_platform.h"
+#include "support/driver.h"
 #include "surface/qt/form_canvas.h"
 #include "surface/qt/form_window.h"
 #include "surface/qt/qt_view.h"
@@ -18,9 +18,11 @@ namespace desktop_tests {
 // The whole program on a simulated clock, started on the Large clock, every
 // window wired by the shell, with the Qt view attached; windows are made but
 // never shown on screen.
-class ProgramFixture : public ::testing::Test {
+class ProgramFixture : public ::testing::Test,
+                       protected testing_support::OnFakePlatform,
+                       protected testing_support::Driver {
 protected:
-    ProgramFixture()
+    ProgramFixture() : Driver(p)
     {
         view.setShowWindows(false);
         p.clock.set(2026, 12, 16, 10, 0, 0, 0);
@@ -32,11 +34,12 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Opens a window and lets the view catch up with it.
     surface::Form& open(const char* name)
     {
-        p.runtime.dispatch([&] { p.runtime.show(name); });
+        surface::Form& form = Driver::open(name);
         QCoreApplication::processEvents();
-        return *p.runtime.find(name);
+        return form;
     }
 
     surface::qt::FormWindow& windowOf(const surface::Form& form) { return *view.windowOf(form); }
@@ -49,7 +52,6 @@ protected:
         return *widget;
     }
 
-    testing_support::FakePlatform p;
     shell::Shell shell{p.runtime};
     surface::qt::QtView view{p.runtime};
 };

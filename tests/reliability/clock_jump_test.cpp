@@ -127,9 +127,7 @@ TEST(ClockJump, EveryReadoutShowsTheNewTimeFromItsNextTick)
 // (the sanitizer build catches the latter).
 TEST(ClockJump, EveryFaceKeepsTickingAcrossJumpsAndTurns)
 {
-    std::vector<std::string> faces = {"frmClockLrg"};
-    for (const auto& [face, entry] : entryFromLarge()) faces.push_back(face);
-    for (const std::string& face : faces) {
+    for (const std::string& face : testing_support::everyFace()) {
         for (const JumpRow& jump : Jumps) {
             SCOPED_TRACE(face + ", " + jump.name);
             FaceProgram f(localMs(2026, 12, 31, 23, 59, 57, 500));
@@ -179,9 +177,7 @@ TEST(ClockJump, TargetInASkippedHourNeverFires)
     FaceProgram f(localMs(2026, 3, 29, 1, 59, 0, 400));
     ASSERT_TRUE(f.openAlone("frmSimpleClock"));
     ASSERT_TRUE(f.dblClick("frmSimpleClock", "txtTime"));
-    auto* box = dynamic_cast<surface::TextBox*>(f.p.runtime.find("frmSetTime")->find("txtSetTime"));
-    ASSERT_NE(box, nullptr);
-    f.p.runtime.dispatch([box] { box->setText("023000"); });
+    ASSERT_TRUE(f.type("frmSetTime", "txtSetTime", "023000"));
 
     f.p.advanceToTime(1, 59, 59, 500);
     f.jump(Hour);  // 01:59:59 -> 03:00:00, summer time begins
@@ -194,8 +190,7 @@ TEST(ClockJump, TargetInASkippedHourNeverFires)
     FaceProgram g(localMs(2026, 10, 25, 2, 29, 50, 400));
     ASSERT_TRUE(g.openAlone("frmSimpleClock"));
     ASSERT_TRUE(g.dblClick("frmSimpleClock", "txtTime"));
-    auto* box2 = dynamic_cast<surface::TextBox*>(g.p.runtime.find("frmSetTime")->find("txtSetTime"));
-    g.p.runtime.dispatch([box2] { box2->setText("023000"); });
+    ASSERT_TRUE(g.type("frmSetTime", "txtSetTime", "023000"));
     g.p.advanceToTime(2, 59, 59, 500);
     g.jump(-Hour);
     g.p.advanceToTime(3, 30, 0);

@@ -84,6 +84,30 @@ Watched runWatched(const QStringList& args, const QProcessEnvironment& env)
     return run;
 }
 
+void printBaseline(const Watched& baseline)
+{
+    std::printf("baseline: peak %ld KiB, longest event-loop gap %lld ms\n", baseline.peakKib,
+                static_cast<long long>(baseline.longestGapMs));
+}
+
+// Prints a row's figures and checks what every row must keep to: it
+// finished, with the exit code expected, and kept its memory and its event
+// loop near the baseline's. False when the probe had to be stopped.
+bool checkRun(const char* name, const Watched& run, const Watched& baseline, int exitCode)
+{
+    std::printf("%s: %s after %lld ms, peak %ld KiB, longest event-loop gap %lld ms\n", name,
+                run.finished ? "finished" : (run.ballooned ? "stopped, ballooning" : "stopped, hanging"),
+                static_cast<long long>(run.elapsedMs), run.peakKib, static_cast<long long>(run.longestGapMs));
+    if (!run.finished) {
+        ADD_FAILURE() << (run.ballooned ? "ballooned" : "hung");
+        return false;
+    }
+    EXPECT_EQ(run.exitCode, exitCode) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_LT(run.peakKib, baseline.peakKib + AllowedGrowthKib);
+    EXPECT_LT(run.longestGapMs, baseline.longestGapMs + AllowedExtraGapMs);
+    return true;
+}
+
 void writeFile(const QString& path, const QByteArray& content, bool executable = false)
 {
     QFile file(path);
@@ -126,8 +150,7 @@ TEST_F(HostileHelp, PlantedPicturesAndLinksNeitherHangNorBalloonNorLeaveThePage)
 {
     const Watched baseline = show("<p><a href=\"#top\">a place in the page</a></p>", {"#top"});
     ASSERT_TRUE(baseline.finished) << baseline.err.toStdString();
-    std::printf("baseline: peak %ld KiB, longest event-loop gap %lld ms\n", baseline.peakKib,
-                static_cast<long long>(baseline.longestGapMs));
+    printBaseline(baseline);
 
     const HelpRow rows[] = {
         {"a picture read from /dev/zero", "<img src=\"/dev/zero\">", {}},
@@ -141,16 +164,7 @@ TEST_F(HostileHelp, PlantedPicturesAndLinksNeitherHangNorBalloonNorLeaveThePage)
     for (const HelpRow& row : rows) {
         SCOPED_TRACE(row.name);
         const Watched run = show(row.page, row.clicks);
-        std::printf("%s: %s after %lld ms, peak %ld KiB, longest event-loop gap %lld ms\n", row.name,
-                    run.finished ? "finished" : (run.ballooned ? "stopped, ballooning" : "stopped, hanging"),
-                    static_cast<long long>(run.elapsedMs), run.peakKib, static_cast<long long>(run.longestGapMs));
-        if (!run.finished) {
-            ADD_FAILURE() << (run.ballooned ? "ballooned" : "hung");
-            continue;
-        }
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_LT(run.peakKib, baseline.peakKib + AllowedGrowthKib);
-        EXPECT_LT(run.longestGapMs, baseline.longestGapMs + AllowedExtraGapMs);
+        if (!checkRun(row.name, run, baseline, 0)) continue;
         EXPECT_FALSE(run.out.contains("no link")) << run.out.toStdString();
         EXPECT_EQ(run.value("source"), document);
         EXPECT_EQ(run.value("backward"), "0");
@@ -204,8 +218,7 @@ TEST_F(HostileMail, ToolsThatStallFloodOrComplainHoldNothingUp)
     const MailRow baselineRow{"a quiet xdg-email", ":\n", "", "", 0, 0};
     const Watched baseline = mailWith(baselineRow);
     ASSERT_TRUE(baseline.finished);
-    std::printf("baseline: peak %ld KiB, longest event-loop gap %lld ms\n", baseline.peakKib,
-                static_cast<long long>(baseline.longestGapMs));
+    printBaseline(baseline);
 
     const MailRow rows[] = {
         {"xdg-mime that takes 5 s", "", "/bin/sleep 5\n" + answer, ":\n", 0, 3},
@@ -217,16 +230,7 @@ TEST_F(HostileMail, ToolsThatStallFloodOrComplainHoldNothingUp)
     for (const MailRow& row : rows) {
         SCOPED_TRACE(row.name);
         const Watched run = mailWith(row);
-        std::printf("%s: %s after %lld ms, peak %ld KiB, longest event-loop gap %lld ms\n", row.name,
-                    run.finished ? "finished" : (run.ballooned ? "stopped, ballooning" : "stopped, hanging"),
-                    static_cast<long long>(run.elapsedMs), run.peakKib, static_cast<long long>(run.longestGapMs));
-        if (!run.finished) {
-            ADD_FAILURE() << (run.ballooned ? "ballooned" : "hung");
-            continue;
-        }
-        EXPECT_EQ(run.exitCode, row.exitCode) << run.out.toStdString();
-        EXPECT_LT(run.longestGapMs, baseline.longestGapMs + AllowedExtraGapMs);
-        EXPECT_LT(run.peakKib, baseline.peakKib + AllowedGrowthKib);
+        if (!checkRun(row.name, run, baseline, row.exitCode)) continue;
         EXPECT_FALSE(run.err.contains("complaint")) << run.err.toStdString();
         EXPECT_FALSE(run.out.contains("chatter")) << run.out.toStdString();
     }

@@ -22,14 +22,7 @@ protected:
         EXPECT_TRUE(f.openAlone("frmSimpleClock"));
         EXPECT_TRUE(f.dblClick("frmSimpleClock", "txtTime"));
     }
-    void type(const std::string& text)
-    {
-        surface::Form* dialog = f.p.runtime.find("frmSetTime");
-        ASSERT_NE(dialog, nullptr);
-        auto* box = dynamic_cast<surface::TextBox*>(dialog->find("txtSetTime"));
-        ASSERT_NE(box, nullptr);
-        f.p.runtime.dispatch([box, &text] { box->setText(text); });
-    }
+    void type(const std::string& text) { ASSERT_TRUE(f.type("frmSetTime", "txtSetTime", text)); }
     // How long `n` ticks took, each one second of the simulated clock. A text
     // that made the tick slow would slow every tick, so the median judges the
     // cost; the slowest also counts whatever else the machine was doing.
@@ -93,8 +86,7 @@ TEST_F(SetTimerInput, OddTextNeverCrashesAndOnlyLeadingDigitsMatch)
         FaceProgram g(localMs(2026, 6, 1, 14, 29, 50, 300));
         ASSERT_TRUE(g.openAlone("frmSimpleClock"));
         ASSERT_TRUE(g.dblClick("frmSimpleClock", "txtTime"));
-        auto* box = dynamic_cast<surface::TextBox*>(g.p.runtime.find("frmSetTime")->find("txtSetTime"));
-        g.p.runtime.dispatch([box, &row] { box->setText(row.text); });
+        ASSERT_TRUE(g.type("frmSetTime", "txtSetTime", row.text));
         g.p.advanceToTime(14, 30, 5);
         EXPECT_EQ(!g.p.messages.shown.empty(), row.fires);
         EXPECT_EQ(g.p.runtime.isOpen("frmSetTime"), !row.fires);

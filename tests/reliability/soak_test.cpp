@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "shell/shell.h"
-#include "support/fake_platform.h"
+#include "support/driver.h"
 #include "surface/qt/qt_view.h"
 #include "surface/qt/render.h"
 
@@ -57,41 +57,30 @@ double mib(long bytes)
 }
 
 // Every face in turn, by the Large clock's entries; the Large clock itself between them.
-const char* const Cycle[][2] = {
-    {"frmClockLrg", nullptr},           {"frmClockMed", "mnuMedium"},       {"frmClockSml", "mnuSmall"},
-    {"frmKBClock", "mnuKBClock"},       {"frmSimpleClock", "mnuSimple"},    {"frmNumSysTime", "mnuNumSys"},
-    {"frmParameter", "mnuParameter"},   {"frmBigNumbers", "mnuBigNumbers"}, {"frmStopWatch", "mnuStopWatch"},
-    {"frmGridClock", "mnuGridClock"},   {"frmBinary", "mnuBinary"},         {"frmColor", "mnuColor"},
-    {"frmSmallColor", "mnuSmallColor"},
-};
+// Every face in turn.
+const std::vector<std::string> Cycle = testing_support::everyFace();
 
-class Soak {
+class Soak : public testing_support::OnFakePlatform, public testing_support::Driver {
 public:
-    Soak()
+    Soak() : Driver(p)
     {
         p.clock.set(2026, 3, 28, 23, 50, 0, 300);  // crosses midnight and the hours
         shell.start();
     }
 
-    void click(const std::string& window, const std::string& entry)
-    {
-        surface::Form* form = p.runtime.find(window);
-        ASSERT_NE(form, nullptr) << window;
-        surface::MenuItem* item = form->findMenu(entry);
-        ASSERT_NE(item, nullptr) << entry;
-        p.runtime.dispatch([item] { item->onClick(); });
-    }
     // From whatever face is open to the face at `index` of the cycle.
     void switchTo(std::size_t index)
     {
         std::string current;
         for (const surface::Form* form : p.runtime.openForms())
             if (form->name() != "frmAbout") current = form->name();
-        if (current != "frmClockLrg") click(current, "mnuLargeClock");
-        if (Cycle[index][1]) click("frmClockLrg", Cycle[index][1]);
-        ASSERT_TRUE(p.runtime.isOpen(Cycle[index][0]));
+        if (current != "frmClockLrg") {
+            ASSERT_TRUE(click(current, "mnuLargeClock")) << current;
+        }
+        ASSERT_TRUE(selectFromLarge(Cycle[index]));
+        ASSERT_TRUE(p.runtime.isOpen(Cycle[index]));
         // The About window comes and goes with every switch.
-        click(Cycle[index][0], "mnuAbout");
+        ASSERT_TRUE(click(Cycle[index], "mnuAbout"));
     }
     // One simulated second; the view paints what changed.
     void tick()
@@ -106,7 +95,6 @@ public:
         for (surface::Form* form : p.runtime.openForms()) surface::qt::renderClientArea(*form);
     }
 
-    testing_support::FakePlatform p;
     shell::Shell shell{p.runtime};
     surface::qt::QtView view{p.runtime};
 };
@@ -116,7 +104,7 @@ TEST(Soak, ResidentMemorySettlesAcrossEveryFace)
     const char* env = std::getenv("MARLIX_SOAK_TICKS");
     const long ticks = env ? std::atol(env) : 30'000;
     constexpr long TicksPerFace = 1000;
-    const long warmUp = TicksPerFace * static_cast<long>(std::size(Cycle));  // one pass through every face
+    const long warmUp = TicksPerFace * static_cast<long>(Cycle.size());  // one pass through every face
     ASSERT_GT(ticks, warmUp) << "the soak needs more than one pass";
 
     Soak soak;
@@ -126,7 +114,7 @@ TEST(Soak, ResidentMemorySettlesAcrossEveryFace)
     const auto started = std::chrono::steady_clock::now();
     for (long t = 0; t < ticks; ++t) {
         if (t % TicksPerFace == 0) {
-            soak.switchTo(static_cast<std::size_t>(t / TicksPerFace) % std::size(Cycle));
+            soak.switchTo(static_cast<std::size_t>(t / TicksPerFace) % Cycle.size());
             soak.renderOpenWindows();
         }
         if (t == warmUp) {

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <utility>
 
+#include "support/driver.h"
+
 namespace reliability {
 
 using surface::Form;
@@ -53,11 +55,9 @@ WalkProgram::~WalkProgram()
     platform.runtime.removeListener(&watch);
 }
 
-std::vector<std::string> WalkProgram::realOpen() const
+std::vector<std::string> WalkProgram::realOpen()
 {
-    std::vector<std::string> names;
-    for (const Form* f : platform.runtime.openForms()) names.push_back(f->name());
-    return names;
+    return testing_support::Driver(platform).openWindows();
 }
 
 namespace {
@@ -94,11 +94,10 @@ std::vector<Action> WalkProgram::userActions(bool menusAndCloseBoxesOnly) const
 void WalkProgram::act(const Action& action)
 {
     surface::Runtime& rt = platform.runtime;
-    Form* form = rt.find(action.window);
+    testing_support::Driver drive(platform);
     switch (action.kind) {
         case Action::Kind::Menu:
-            if (MenuItem* item = form ? form->findMenu(action.target) : nullptr)
-                rt.dispatch([item] { item->onClick(); });
+            drive.click(action.window, action.target);
             model.clickMenu(action.window, action.target);
             break;
         case Action::Kind::CloseBox:
@@ -108,10 +107,10 @@ void WalkProgram::act(const Action& action)
         case Action::Kind::Click:
         case Action::Kind::DoubleClick: {
             const bool dbl = action.kind == Action::Kind::DoubleClick;
-            if (surface::Control* c = form ? form->find(action.target) : nullptr) {
-                const auto& handler = dbl ? c->onDblClick : c->onClick;
-                if (handler) rt.dispatch([c, &handler] { handler(c->index()); });
-            }
+            if (dbl)
+                drive.dblClick(action.window, action.target);
+            else
+                drive.click(action.window, action.target);
             const std::string control = action.target.substr(0, action.target.find('('));
             if (dbl)
                 model.doubleClickControl(action.window, control);
@@ -120,10 +119,7 @@ void WalkProgram::act(const Action& action)
             break;
         }
         case Action::Kind::Tick: platform.advanceBy(action.amount); break;
-        case Action::Kind::Jump:
-            platform.clock.setMs(platform.clock.ms() + action.amount);
-            rt.clockJumped();
-            break;
+        case Action::Kind::Jump: drive.jump(action.amount); break;
     }
 }
 

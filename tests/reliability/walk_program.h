@@ -49,7 +49,7 @@ public:
     std::vector<Action> userActions(bool menusAndCloseBoxesOnly = false) const;
     std::vector<std::string> step(const Action& action);
     bool ended() const { return platform.runtime.ended(); }
-    std::vector<std::string> realOpen() const;
+    std::vector<std::string> realOpen();
 
     testing_support::FakePlatform platform;
     shell::Shell shell{platform.runtime};

@@ -2,9 +2,10 @@
 #include "coded_fixture.h"
 #include "faces/coded/binary_clock.h"
 
+#include <vector>
+
 namespace {
 
-using faces::BinaryClock;
 using surface::Colour;
 
 constexpr Colour White = 0xFFFFFF;
@@ -12,14 +13,13 @@ constexpr Colour LightCyan = 0xFFFF80;
 constexpr Colour Red = 0x0000FF;
 
 struct BinaryClockTest : testing::Test {
-    coded_tests::OpenFace<BinaryClock> clock{"frmBinary", faces::makeBinary};
+    coded_tests::OpenFace clock{"frmBinary", faces::makeBinary};
 
     // The lamps written from the highest index to index 0, '1' for lit.
-    template <std::size_t N>
-    static std::string pattern(const std::array<surface::Shape*, N>& lamps, Colour lit)
+    static std::string pattern(const std::vector<surface::Shape*>& lamps, Colour lit)
     {
         std::string out;
-        for (std::size_t i = N; i-- > 0;) {
+        for (std::size_t i = lamps.size(); i-- > 0;) {
             const Colour fill = lamps[i]->fillColor();
             EXPECT_TRUE(fill == lit || fill == White) << "lamp " << i << " is " << fill.text();
             out += fill == lit ? '1' : '0';
@@ -50,15 +50,14 @@ TEST_F(BinaryClockTest, WorkedExamples)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        coded_tests::OpenFace<BinaryClock> c{"frmBinary", faces::makeBinary};
+        coded_tests::OpenFace c{"frmBinary", faces::makeBinary};
         c.openBefore(row.h, row.m, row.s);
-        c.clickMenu("mnuShowDigital");
+        c.clickOn("mnuShowDigital");
         c.p.advanceToTime(row.h, row.m, row.s);
-        const BinaryClock& face = c.face();
-        EXPECT_EQ(pattern(face.shpHour, row.lit), row.hours);
-        EXPECT_EQ(pattern(face.shpMinute, row.lit), row.minutes);
-        EXPECT_EQ(pattern(face.shpSecond, row.lit), row.seconds);
-        EXPECT_EQ(face.lblDigital->caption(), row.label);
+        EXPECT_EQ(pattern(c.shapes("shpHour", 5), row.lit), row.hours);
+        EXPECT_EQ(pattern(c.shapes("shpMinute", 6), row.lit), row.minutes);
+        EXPECT_EQ(pattern(c.shapes("shpSecond", 6), row.lit), row.seconds);
+        EXPECT_EQ(c.find<surface::Label>("lblDigital").caption(), row.label);
         EXPECT_EQ(std::get<std::string>(c.variable("mHour")), std::to_string(row.h));
         EXPECT_EQ(std::get<std::string>(c.variable("mMinute")), std::to_string(row.m));
         EXPECT_EQ(std::get<std::string>(c.variable("mSecond")), std::to_string(row.s));
@@ -69,45 +68,44 @@ TEST_F(BinaryClockTest, EveryGroupTurnsRedAtNoon)
 {
     clock.tickAt(11, 59, 59);
     clock.p.advanceToTime(12, 0, 0);
-    EXPECT_EQ(pattern(clock.face().shpHour, Red), "01100");
+    EXPECT_EQ(pattern(clock.shapes("shpHour", 5), Red), "01100");
     clock.p.advanceToTime(12, 0, 11);
-    EXPECT_EQ(pattern(clock.face().shpSecond, Red), "001011");
+    EXPECT_EQ(pattern(clock.shapes("shpSecond", 6), Red), "001011");
     clock.p.advanceToTime(13, 0, 0);
-    EXPECT_EQ(pattern(clock.face().shpHour, Red), "00001");
+    EXPECT_EQ(pattern(clock.shapes("shpHour", 5), Red), "00001");
 }
 
 TEST_F(BinaryClockTest, OpensWhiteWithTheLabelHiddenUntilTheFirstTick)
 {
     clock.openBefore(13, 45, 30, 1);
-    const BinaryClock& face = clock.face();
-    EXPECT_EQ(pattern(face.shpHour, LightCyan), "00000");
-    EXPECT_EQ(pattern(face.shpMinute, LightCyan), "000000");
-    EXPECT_EQ(pattern(face.shpSecond, LightCyan), "000000");
-    EXPECT_FALSE(face.lblDigital->visible());
-    EXPECT_EQ(face.lblDigital->caption(), "x");
-    EXPECT_EQ(face.design.clientWidth, 7125);
-    EXPECT_EQ(face.design.backColor, Colour(0x000000));
+    EXPECT_EQ(pattern(clock.shapes("shpHour", 5), LightCyan), "00000");
+    EXPECT_EQ(pattern(clock.shapes("shpMinute", 6), LightCyan), "000000");
+    EXPECT_EQ(pattern(clock.shapes("shpSecond", 6), LightCyan), "000000");
+    EXPECT_FALSE(clock.find<surface::Label>("lblDigital").visible());
+    EXPECT_EQ(clock.find<surface::Label>("lblDigital").caption(), "x");
+    EXPECT_EQ(clock.form().design.clientWidth, 7125);
+    EXPECT_EQ(clock.form().design.backColor, Colour(0x000000));
 }
 
 TEST_F(BinaryClockTest, LabelTextFollowsOneTickAfterShowingOrHiding)
 {
     clock.openBefore(7, 5, 9, 1);
-    clock.clickMenu("mnuShowDigital");
-    EXPECT_EQ(clock.face().lblDigital->caption(), "x") << "still the designed text";
+    clock.clickOn("mnuShowDigital");
+    EXPECT_EQ(clock.find<surface::Label>("lblDigital").caption(), "x") << "still the designed text";
     clock.p.advanceToTime(7, 5, 9);
-    EXPECT_EQ(clock.face().lblDigital->caption(), "07:05:09");
+    EXPECT_EQ(clock.find<surface::Label>("lblDigital").caption(), "07:05:09");
 
-    clock.clickMenu("mnuShowDigital");
-    EXPECT_FALSE(clock.face().lblDigital->visible());
+    clock.clickOn("mnuShowDigital");
+    EXPECT_FALSE(clock.find<surface::Label>("lblDigital").visible());
     clock.p.advanceToTime(7, 5, 10);
-    EXPECT_EQ(clock.face().lblDigital->caption(), "");
+    EXPECT_EQ(clock.find<surface::Label>("lblDigital").caption(), "");
 
-    clock.clickMenu("mnuShowDigital");
-    EXPECT_TRUE(clock.face().lblDigital->visible());
-    EXPECT_EQ(clock.face().lblDigital->caption(), "");
-    EXPECT_FALSE(clock.face().findMenu("mnuShowDigital")->checked());
+    clock.clickOn("mnuShowDigital");
+    EXPECT_TRUE(clock.find<surface::Label>("lblDigital").visible());
+    EXPECT_EQ(clock.find<surface::Label>("lblDigital").caption(), "");
+    EXPECT_FALSE(clock.form().findMenu("mnuShowDigital")->checked());
     clock.p.advanceToTime(7, 5, 11);
-    EXPECT_EQ(clock.face().lblDigital->caption(), "07:05:11");
+    EXPECT_EQ(clock.find<surface::Label>("lblDigital").caption(), "07:05:11");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/fake_platform.h"
+#include "support/driver.h"
 #include "surface/core/controls.h"
 #include "surface/core/form.h"
 #include "surface/core/runtime.h"
@@ -12,14 +12,10 @@
 namespace coded_tests {
 
 // One coded face opened alone on a fake platform.
-template <class Face>
-struct OpenFace {
-    testing_support::FakePlatform p;
-    std::string name;
-
-    OpenFace(std::string formName, surface::Runtime::Factory factory) : name(std::move(formName))
+struct OpenFace : testing_support::OnFakePlatform, testing_support::WindowDriver {
+    OpenFace(const std::string& formName, surface::Runtime::Factory factory) : WindowDriver(p, formName)
     {
-        p.runtime.registerForm(name, std::move(factory));
+        p.runtime.registerForm(formName, std::move(factory));
     }
 
     // Opens the face `secondsBefore` whole seconds before the given time of
@@ -28,7 +24,7 @@ struct OpenFace {
     {
         const std::int64_t at = surface::TimeReading{2024, 3, 14, hour, minute, second}.localMs();
         p.clock.setMs(at - secondsBefore * 1000);
-        p.runtime.dispatch([&] { p.runtime.show(name); });
+        open(windowName());
     }
 
     // Opens the face just before the given time and runs its ticks up to it.
@@ -36,30 +32,6 @@ struct OpenFace {
     {
         openBefore(hour, minute, second);
         p.advanceToTime(hour, minute, second);
-    }
-
-    Face& face() const
-    {
-        auto* f = dynamic_cast<Face*>(p.runtime.find(name));
-        EXPECT_NE(f, nullptr) << name << " is not open";
-        return *f;
-    }
-
-    void clickMenu(const std::string& entry)
-    {
-        surface::MenuItem* item = face().findMenu(entry);
-        ASSERT_NE(item, nullptr) << entry;
-        ASSERT_TRUE(item->onClick) << entry << " does nothing";
-        p.runtime.dispatch([item] { item->onClick(); });
-    }
-
-    // The text of a window-level variable as the state dump reports it.
-    surface::VariableValue variable(const std::string& variableName) const
-    {
-        for (const surface::Variable& v : face().variables())
-            if (v.name == variableName) return v.value;
-        ADD_FAILURE() << "no variable " << variableName;
-        return {};
     }
 };
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-using faces::GridClock;
 using surface::Colour;
 
 constexpr Colour Grey = 0x808080;
@@ -15,14 +14,13 @@ constexpr Colour DarkBlue = 0xC00000;
 constexpr Colour DarkRed = 0x0000C0;
 
 struct GridClockTest : testing::Test {
-    coded_tests::OpenFace<GridClock> clock{"frmGridClock", faces::makeGridClock};
-    GridClock& face() const { return clock.face(); }
+    coded_tests::OpenFace clock{"frmGridClock", faces::makeGridClock};
 
     std::set<int> shownCells() const
     {
         std::set<int> shown;
         for (int i = 0; i < 60; ++i)
-            if (face().shpMinSec[static_cast<std::size_t>(i)]->visible()) shown.insert(i);
+            if (clock.shape("shpMinSec", i).visible()) shown.insert(i);
         return shown;
     }
     static std::set<int> run(int count, std::initializer_list<int> extra = {})
@@ -49,18 +47,17 @@ TEST_F(GridClockTest, WorkedExamples)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.h) + ":" + std::to_string(row.m) + ":" + std::to_string(row.s));
-        coded_tests::OpenFace<GridClock> c{"frmGridClock", faces::makeGridClock};
+        coded_tests::OpenFace c{"frmGridClock", faces::makeGridClock};
         c.tickAt(row.h, row.m, row.s);
-        const GridClock& f = c.face();
         std::set<int> shown;
         for (int i = 0; i < 60; ++i) {
-            const surface::Shape& cell = *f.shpMinSec[static_cast<std::size_t>(i)];
+            const surface::Shape& cell = c.shape("shpMinSec", i);
             if (cell.visible()) shown.insert(i);
             EXPECT_EQ(cell.fillColor(), i == row.s ? LightGrey : Grey) << "cell " << i;
         }
         EXPECT_EQ(shown, row.shown);
-        EXPECT_EQ(f.shpHour->borderColor(), row.frame);
-        EXPECT_EQ(f.shpHour->bounds(), (surface::Rect{row.left, row.top, 255, 1605}));
+        EXPECT_EQ(c.find<surface::Shape>("shpHour").borderColor(), row.frame);
+        EXPECT_EQ(c.find<surface::Shape>("shpHour").bounds(), (surface::Rect{row.left, row.top, 255, 1605}));
         EXPECT_EQ(std::get<std::int64_t>(c.variable("mSec")), row.s);
         EXPECT_EQ(std::get<std::int64_t>(c.variable("mIndex")), 60) << "left one past the last cell";
     }
@@ -71,10 +68,10 @@ TEST_F(GridClockTest, CellBeyondTheRunIsShownForItsSecondOnly)
     clock.tickAt(0, 5, 30);
     clock.p.advanceToTime(0, 5, 31);
     EXPECT_EQ(shownCells(), run(5, {31}));
-    EXPECT_EQ(face().shpMinSec[30]->fillColor(), Grey);
+    EXPECT_EQ(clock.shape("shpMinSec", 30).fillColor(), Grey);
     clock.p.advanceToTime(0, 6, 5);
     EXPECT_EQ(shownCells(), run(6)) << "the second cell inside the run";
-    EXPECT_EQ(face().shpMinSec[5]->fillColor(), LightGrey);
+    EXPECT_EQ(clock.shape("shpMinSec", 5).fillColor(), LightGrey);
 }
 
 TEST_F(GridClockTest, CellsZigzagFromTheBottomLeft)
@@ -88,8 +85,7 @@ TEST_F(GridClockTest, CellsZigzagFromTheBottomLeft)
     };
     clock.openBefore(0, 0, 0);
     for (const Row& row : rows)
-        EXPECT_EQ(face().shpMinSec[static_cast<std::size_t>(row.cell)]->bounds(),
-                  (surface::Rect{row.left, row.top, 300, 300}))
+        EXPECT_EQ(clock.shape("shpMinSec", row.cell).bounds(), (surface::Rect{row.left, row.top, 300, 300}))
             << "cell " << row.cell;
 }
 
@@ -97,18 +93,18 @@ TEST_F(GridClockTest, OpensWithEveryCellGreyAndTheFrameAtItsDesignedPlace)
 {
     clock.openBefore(9, 0, 0);
     EXPECT_EQ(shownCells(), run(60));
-    for (const surface::Shape* cell : face().shpMinSec) EXPECT_EQ(cell->fillColor(), Grey);
-    EXPECT_EQ(face().shpHour->bounds(), (surface::Rect{465, 1995, 255, 1605}));
-    EXPECT_EQ(face().shpHour->borderColor(), DarkRed);
-    EXPECT_FALSE(face().shpHour->filled);
-    EXPECT_EQ(face().shpHour->borderWidth, 4);
+    for (const surface::Shape* cell : clock.members<surface::Shape>("shpMinSec", 60))
+        EXPECT_EQ(cell->fillColor(), Grey);
+    EXPECT_EQ(clock.find<surface::Shape>("shpHour").bounds(), (surface::Rect{465, 1995, 255, 1605}));
+    EXPECT_EQ(clock.find<surface::Shape>("shpHour").borderColor(), DarkRed);
+    EXPECT_FALSE(clock.find<surface::Shape>("shpHour").filled);
+    EXPECT_EQ(clock.find<surface::Shape>("shpHour").borderWidth, 4);
 }
 
 TEST_F(GridClockTest, StacksFromTheLogoUpToTheGuides)
 {
     clock.openBefore(0, 0, 0);
-    const GridClock& f = face();
-    auto z = [&](const std::string& name) { return f.zIndex(*f.find(name)); };
+    auto z = [&](const std::string& name) { return clock.form().zIndex(*clock.form().find(name)); };
     // Front first: a smaller index is drawn over a larger one.
     const char* order[] = {"Shape2", "Shape1", "Line2", "Line1", "shpHour"};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) EXPECT_LT(z(order[i]), z(order[i + 1])) << order[i];
@@ -123,20 +119,22 @@ TEST_F(GridClockTest, StacksFromTheLogoUpToTheGuides)
 TEST_F(GridClockTest, HairLinesToggleAllFourTogether)
 {
     clock.openBefore(0, 0, 0);
-    const std::vector<surface::Control*> guides = {face().Line1, face().Line2, face().Shape1, face().Shape2};
+    const std::vector<surface::Control*> guides = {
+        &clock.find<surface::Line>("Line1"), &clock.find<surface::Line>("Line2"), &clock.find<surface::Shape>("Shape1"),
+        &clock.find<surface::Shape>("Shape2")};
     auto shown = [&] {
         std::string s;
         for (const surface::Control* g : guides) s += g->visible() ? '1' : '0';
         return s;
     };
-    clock.clickMenu("mnuHairLines");
+    clock.clickOn("mnuHairLines");
     EXPECT_EQ(shown(), "0000");
-    clock.clickMenu("mnuHairLines");
+    clock.clickOn("mnuHairLines");
     EXPECT_EQ(shown(), "1111");
-    face().Shape1->setVisible(false);  // any one hidden: the entry shows all four
-    clock.clickMenu("mnuHairLines");
+    clock.find<surface::Shape>("Shape1").setVisible(false);  // any one hidden: the entry shows all four
+    clock.clickOn("mnuHairLines");
     EXPECT_EQ(shown(), "1111");
-    EXPECT_FALSE(face().findMenu("mnuHairLines")->checked());
+    EXPECT_FALSE(clock.form().findMenu("mnuHairLines")->checked());
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 namespace {
 
-using faces::KeyBoardClock;
 using surface::Colour;
 
 constexpr Colour Yellow = 0x00FFFF;
@@ -14,23 +13,21 @@ constexpr Colour Cyan = 0xFFFF00;
 constexpr Colour Red = 0x0000FF;
 
 struct KeyBoardClockTest : testing::Test {
-    coded_tests::OpenFace<KeyBoardClock> clock{"frmKBClock", faces::makeKeyBoardClock};
-    KeyBoardClock& face() const { return clock.face(); }
+    coded_tests::OpenFace clock{"frmKBClock", faces::makeKeyBoardClock};
 
     // How many leading shapes have `lit`, and that none after them has it.
-    template <std::size_t N>
-    static int litRun(const std::array<surface::Shape*, N>& shapes, Colour lit)
+    static int litRun(const std::vector<surface::Shape*>& shapes, Colour lit)
     {
         std::size_t run = 0;
-        while (run < N && shapes[run]->fillColor() == lit) ++run;
-        for (std::size_t k = run; k < N; ++k) EXPECT_NE(shapes[k]->fillColor(), lit) << "index " << k;
+        while (run < shapes.size() && shapes[run]->fillColor() == lit) ++run;
+        for (std::size_t k = run; k < shapes.size(); ++k) EXPECT_NE(shapes[k]->fillColor(), lit) << "index " << k;
         return static_cast<int>(run);
     }
     int litHourBar(Colour lit) const
     {
         int found = -1;
         for (std::size_t i = 0; i < 12; ++i) {
-            const Colour fill = face().shpHour[i]->fillColor();
+            const Colour fill = clock.shape("shpHour", i).fillColor();
             if (fill == lit)
                 found = static_cast<int>(i);
             else
@@ -40,12 +37,12 @@ struct KeyBoardClockTest : testing::Test {
     }
     void expectHourLabels(std::size_t i, Colour back) const
     {
-        EXPECT_EQ(face().lblHour[i]->backColor(), back) << "lblHour " << i;
-        EXPECT_EQ(face().lblAmPm[i]->backColor(), back) << "lblAmPm " << i;
+        EXPECT_EQ(clock.label("lblHour", i).backColor(), back) << "lblHour " << i;
+        EXPECT_EQ(clock.label("lblAmPm", i).backColor(), back) << "lblAmPm " << i;
     }
     void expectTags(const char* tag) const
     {
-        for (const surface::Label* l : face().lblAmPm) EXPECT_EQ(l->caption(), tag);
+        for (const surface::Label* l : clock.members<surface::Label>("lblAmPm", 12)) EXPECT_EQ(l->caption(), tag);
     }
 };
 
@@ -64,21 +61,21 @@ TEST_F(KeyBoardClockTest, AfternoonAndMorningHours)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.h) + ":" + std::to_string(row.m) + ":" + std::to_string(row.s));
-        coded_tests::OpenFace<KeyBoardClock> c{"frmKBClock", faces::makeKeyBoardClock};
+        coded_tests::OpenFace c{"frmKBClock", faces::makeKeyBoardClock};
         c.openBefore(row.h, row.m, row.s, 1);
         c.p.advanceToTime(row.h, row.m, row.s);
-        const KeyBoardClock& f = c.face();
-        for (const surface::Label* l : f.lblAmPm) EXPECT_EQ(l->caption(), row.tag);
+        for (const surface::Label* l : c.members<surface::Label>("lblAmPm", 12)) EXPECT_EQ(l->caption(), row.tag);
         for (std::size_t i = 0; i < 12; ++i)
-            EXPECT_EQ(f.shpHour[i]->fillColor(), static_cast<int>(i) == row.bar ? row.lit : Yellow) << "bar " << i;
+            EXPECT_EQ(c.shape("shpHour", i).fillColor(), static_cast<int>(i) == row.bar ? row.lit : Yellow)
+                << "bar " << i;
         const auto bar = static_cast<std::size_t>(row.bar);
-        EXPECT_EQ(f.lblHour[bar]->backColor(), row.lit);
-        EXPECT_EQ(f.lblAmPm[bar]->backColor(), row.lit);
-        EXPECT_EQ(f.lblHour[(bar + 11) % 12]->backColor(), Yellow);
-        EXPECT_EQ(litRun(f.shpMinute, row.lit), row.m + 1);
-        EXPECT_EQ(f.shpMinute[static_cast<std::size_t>(row.m) + 1]->fillColor(), PaleYellow);
-        EXPECT_EQ(litRun(f.shpSecond, row.lit), row.s + 1);
-        EXPECT_EQ(f.shpSecond[static_cast<std::size_t>(row.s) + 1]->fillColor(), Grey);
+        EXPECT_EQ(c.label("lblHour", bar).backColor(), row.lit);
+        EXPECT_EQ(c.label("lblAmPm", bar).backColor(), row.lit);
+        EXPECT_EQ(c.label("lblHour", (bar + 11) % 12).backColor(), Yellow);
+        EXPECT_EQ(litRun(c.members<surface::Shape>("shpMinute", 60), row.lit), row.m + 1);
+        EXPECT_EQ(c.shape("shpMinute", row.m + 1).fillColor(), PaleYellow);
+        EXPECT_EQ(litRun(c.members<surface::Shape>("shpSecond", 60), row.lit), row.s + 1);
+        EXPECT_EQ(c.shape("shpSecond", row.s + 1).fillColor(), Grey);
     }
 }
 
@@ -86,25 +83,25 @@ TEST_F(KeyBoardClockTest, TopOfTheHourResetsBarsAndDots)
 {
     clock.tickAt(9, 0, 0);  // ticks at 08:59:59 and 09:00:00
     EXPECT_EQ(litHourBar(Cyan), -1) << "every hour bar yellow";
-    EXPECT_EQ(litRun(face().shpMinute, Yellow), 60);
-    EXPECT_EQ(face().shpSecond[0]->fillColor(), Cyan);
-    for (std::size_t k = 1; k < 60; ++k) EXPECT_EQ(face().shpSecond[k]->fillColor(), Grey) << "dot " << k;
+    EXPECT_EQ(litRun(clock.members<surface::Shape>("shpMinute", 60), Yellow), 60);
+    EXPECT_EQ(clock.shape("shpSecond", 0).fillColor(), Cyan);
+    for (std::size_t k = 1; k < 60; ++k) EXPECT_EQ(clock.shape("shpSecond", k).fillColor(), Grey) << "dot " << k;
     expectHourLabels(9, Cyan);
     expectHourLabels(8, Yellow);
 
     clock.p.advanceToTime(9, 0, 1);
     EXPECT_EQ(litHourBar(Cyan), 9);
-    EXPECT_EQ(litRun(face().shpMinute, Cyan), 1);
-    EXPECT_EQ(face().shpMinute[1]->fillColor(), Yellow) << "unlit bars are yellow after the reset";
-    EXPECT_EQ(litRun(face().shpSecond, Cyan), 2);
+    EXPECT_EQ(litRun(clock.members<surface::Shape>("shpMinute", 60), Cyan), 1);
+    EXPECT_EQ(clock.shape("shpMinute", 1).fillColor(), Yellow) << "unlit bars are yellow after the reset";
+    EXPECT_EQ(litRun(clock.members<surface::Shape>("shpSecond", 60), Cyan), 2);
 }
 
 TEST_F(KeyBoardClockTest, NewMinuteResetsOnlyTheDots)
 {
     clock.openBefore(9, 16, 58);
     clock.p.advanceToTime(9, 17, 0);
-    EXPECT_EQ(litRun(face().shpSecond, Cyan), 1);
-    EXPECT_EQ(litRun(face().shpMinute, Cyan), 18);
+    EXPECT_EQ(litRun(clock.members<surface::Shape>("shpSecond", 60), Cyan), 1);
+    EXPECT_EQ(litRun(clock.members<surface::Shape>("shpMinute", 60), Cyan), 18);
 }
 
 TEST_F(KeyBoardClockTest, NoonSwitchesToRed)
@@ -115,7 +112,7 @@ TEST_F(KeyBoardClockTest, NoonSwitchesToRed)
     expectTags("AM");
     clock.p.advanceToTime(12, 0, 0);
     EXPECT_EQ(litHourBar(Red), -1);
-    EXPECT_EQ(litRun(face().shpMinute, Yellow), 60);
+    EXPECT_EQ(litRun(clock.members<surface::Shape>("shpMinute", 60), Yellow), 60);
     expectHourLabels(0, Red);
     expectHourLabels(11, Yellow);
     expectTags("PM");
@@ -124,47 +121,48 @@ TEST_F(KeyBoardClockTest, NoonSwitchesToRed)
 TEST_F(KeyBoardClockTest, OpenedMidHourLightsEverythingUpToNowAtOnce)
 {
     clock.openBefore(10, 45, 30, 0);
-    EXPECT_EQ(litRun(face().shpMinute, PaleYellow), 60) << "designed colours until the first tick";
+    EXPECT_EQ(litRun(clock.members<surface::Shape>("shpMinute", 60), PaleYellow), 60)
+        << "designed colours until the first tick";
     clock.p.advanceToTime(10, 45, 31);
     EXPECT_EQ(litHourBar(Cyan), 10);
-    EXPECT_EQ(litRun(face().shpMinute, Cyan), 46);
-    EXPECT_EQ(litRun(face().shpSecond, Cyan), 32);
+    EXPECT_EQ(litRun(clock.members<surface::Shape>("shpMinute", 60), Cyan), 46);
+    EXPECT_EQ(litRun(clock.members<surface::Shape>("shpSecond", 60), Cyan), 32);
 }
 
 TEST_F(KeyBoardClockTest, ShowHideHoursFlipsNumbersAndTags)
 {
     clock.tickAt(14, 30, 16);
     for (int click = 0; click < 2; ++click) {
-        clock.clickMenu("mnuShow");
+        clock.clickOn("mnuShow");
         const bool shown = click == 1;
         for (std::size_t i = 0; i < 12; ++i) {
-            EXPECT_EQ(face().lblHour[i]->visible(), shown) << i;
-            EXPECT_EQ(face().lblAmPm[i]->visible(), shown) << i;
-            expectHourLabels(i, face().shpHour[i]->fillColor());
+            EXPECT_EQ(clock.label("lblHour", i).visible(), shown) << i;
+            EXPECT_EQ(clock.label("lblAmPm", i).visible(), shown) << i;
+            expectHourLabels(i, clock.shape("shpHour", i).fillColor());
         }
     }
-    EXPECT_EQ(face().findMenu("mnuShow")->caption(), "&Show/Hide Hours");
-    EXPECT_FALSE(face().findMenu("mnuShow")->checked());
+    EXPECT_EQ(clock.form().findMenu("mnuShow")->caption(), "&Show/Hide Hours");
+    EXPECT_FALSE(clock.form().findMenu("mnuShow")->checked());
 }
 
 TEST_F(KeyBoardClockTest, BorderlessStripWithEachGroupOfFiveUnderItsHourBar)
 {
     clock.openBefore(0, 0, 0);
-    const KeyBoardClock& f = face();
-    EXPECT_EQ(f.design.border, surface::BorderStyle::None);
-    EXPECT_EQ(f.design.start, surface::StartPosition::CenterScreen);
-    EXPECT_FALSE(f.design.showInTaskbar);
+    EXPECT_EQ(clock.form().design.border, surface::BorderStyle::None);
+    EXPECT_EQ(clock.form().design.start, surface::StartPosition::CenterScreen);
+    EXPECT_FALSE(clock.form().design.showInTaskbar);
     for (std::size_t k = 0; k < 60; ++k) {
-        const surface::Rect bar = f.shpMinute[k]->bounds();
-        const surface::Rect hour = f.shpHour[k / 5]->bounds();
+        const surface::Rect bar = clock.shape("shpMinute", k).bounds();
+        const surface::Rect hour = clock.shape("shpHour", k / 5).bounds();
         EXPECT_GE(bar.left, hour.left) << k;
         EXPECT_LE(bar.right(), hour.right()) << k;
-        EXPECT_EQ(f.shpSecond[k]->bounds().left, bar.left) << k;
+        EXPECT_EQ(clock.shape("shpSecond", k).bounds().left, bar.left) << k;
         if (k % 5 != 0) {
-            EXPECT_GT(bar.left, f.shpMinute[k - 1]->bounds().right()) << k;
+            EXPECT_GT(bar.left, clock.shape("shpMinute", k - 1).bounds().right()) << k;
         }
     }
-    for (const surface::Label* l : f.lblHour) EXPECT_LT(f.zIndex(*l), f.zIndex(*f.shpHour[0]));
+    for (const surface::Label* l : clock.members<surface::Label>("lblHour", 12))
+        EXPECT_LT(clock.form().zIndex(*l), clock.form().zIndex(clock.shape("shpHour", 0)));
 }
 
 }  // namespace

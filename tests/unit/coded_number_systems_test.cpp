@@ -4,15 +4,13 @@
 
 namespace {
 
-using faces::NumberSystemsClock;
 using surface::Colour;
 
 constexpr Colour Morning = 0xFFFFC0;
 constexpr Colour Afternoon = 0xC0E0FF;
 
 struct NumberSystemsTest : testing::Test {
-    coded_tests::OpenFace<NumberSystemsClock> clock{"frmNumSysTime", faces::makeNumberSystems};
-    NumberSystemsClock& face() const { return clock.face(); }
+    coded_tests::OpenFace clock{"frmNumSysTime", faces::makeNumberSystems};
 };
 
 TEST_F(NumberSystemsTest, WorkedExamples)
@@ -39,14 +37,13 @@ TEST_F(NumberSystemsTest, WorkedExamples)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.h) + ":" + std::to_string(row.m));
-        coded_tests::OpenFace<NumberSystemsClock> c{"frmNumSysTime", faces::makeNumberSystems};
+        coded_tests::OpenFace c{"frmNumSysTime", faces::makeNumberSystems};
         c.tickAt(row.h, row.m, 0);
-        const NumberSystemsClock& f = c.face();
-        EXPECT_EQ(f.txtBinary->text(), row.binary);
-        EXPECT_EQ(f.txtOctal->text(), row.octal);
-        EXPECT_EQ(f.txtDecimal->text(), row.decimal);
-        EXPECT_EQ(f.txtHexadecimal->text(), row.hex);
-        EXPECT_EQ(f.txtDecimal->backColor(), row.back);
+        EXPECT_EQ(c.find<surface::TextBox>("txtBinary").text(), row.binary);
+        EXPECT_EQ(c.find<surface::TextBox>("txtOctal").text(), row.octal);
+        EXPECT_EQ(c.find<surface::TextBox>("txtDecimal").text(), row.decimal);
+        EXPECT_EQ(c.find<surface::TextBox>("txtHexadecimal").text(), row.hex);
+        EXPECT_EQ(c.find<surface::TextBox>("txtDecimal").backColor(), row.back);
     }
 }
 
@@ -65,58 +62,60 @@ TEST_F(NumberSystemsTest, MinutePartsInOctalAndHexadecimal)
     clock.openBefore(2, 7, 0);
     for (const Row& row : rows) {
         clock.p.advanceToTime(2, row.minute, 0);
-        EXPECT_EQ(face().txtOctal->text(), row.octal) << "minute " << row.minute;
-        EXPECT_EQ(face().txtHexadecimal->text(), row.hex) << "minute " << row.minute;
+        EXPECT_EQ(clock.find<surface::TextBox>("txtOctal").text(), row.octal) << "minute " << row.minute;
+        EXPECT_EQ(clock.find<surface::TextBox>("txtHexadecimal").text(), row.hex) << "minute " << row.minute;
     }
 }
 
 TEST_F(NumberSystemsTest, LoadFillsEveryBoxAndTheDateBeforeTheFirstTick)
 {
     clock.openBefore(13, 45, 0, 1);  // opened at 13:44:59
-    EXPECT_EQ(face().txtBinary->text(), "00001:101100 PM");
-    EXPECT_EQ(face().txtDecimal->text(), "1:44 PM");
-    EXPECT_EQ(face().txtDecimal->backColor(), Afternoon);
-    EXPECT_EQ(face().lblDate->caption(), clock.p.locale.longDate(clock.p.clock.now()));
+    EXPECT_EQ(clock.find<surface::TextBox>("txtBinary").text(), "00001:101100 PM");
+    EXPECT_EQ(clock.find<surface::TextBox>("txtDecimal").text(), "1:44 PM");
+    EXPECT_EQ(clock.find<surface::TextBox>("txtDecimal").backColor(), Afternoon);
+    EXPECT_EQ(clock.find<surface::Label>("lblDate").caption(), clock.p.locale.longDate(clock.p.clock.now()));
     for (const char* entry : {"mnuBinary", "mnuOctal", "mnuDecimal", "mnuHexadecimal"})
-        EXPECT_TRUE(face().findMenu(entry)->checked()) << entry;
+        EXPECT_TRUE(clock.form().findMenu(entry)->checked()) << entry;
 }
 
 TEST_F(NumberSystemsTest, UncheckedDecimalBoxEmptiesAndKeepsItsColour)
 {
     clock.tickAt(11, 59, 58);
-    clock.clickMenu("mnuDecimal");
-    EXPECT_FALSE(face().findMenu("mnuDecimal")->checked());
-    EXPECT_EQ(face().txtDecimal->text(), "11:59 AM") << "the box changes at the next tick";
+    clock.clickOn("mnuDecimal");
+    EXPECT_FALSE(clock.form().findMenu("mnuDecimal")->checked());
+    EXPECT_EQ(clock.find<surface::TextBox>("txtDecimal").text(), "11:59 AM") << "the box changes at the next tick";
 
     clock.p.advanceToTime(12, 0, 1);
-    EXPECT_EQ(face().txtDecimal->text(), "");
-    EXPECT_EQ(face().txtDecimal->backColor(), Morning) << "keeps the morning colour past noon";
-    EXPECT_EQ(face().txtOctal->text(), "14:00 PM");
+    EXPECT_EQ(clock.find<surface::TextBox>("txtDecimal").text(), "");
+    EXPECT_EQ(clock.find<surface::TextBox>("txtDecimal").backColor(), Morning) << "keeps the morning colour past noon";
+    EXPECT_EQ(clock.find<surface::TextBox>("txtOctal").text(), "14:00 PM");
 
-    clock.clickMenu("mnuDecimal");
-    EXPECT_TRUE(face().findMenu("mnuDecimal")->checked());
+    clock.clickOn("mnuDecimal");
+    EXPECT_TRUE(clock.form().findMenu("mnuDecimal")->checked());
     clock.p.advanceToTime(12, 0, 2);
-    EXPECT_EQ(face().txtDecimal->text(), "12:00 PM");
-    EXPECT_EQ(face().txtDecimal->backColor(), Afternoon);
+    EXPECT_EQ(clock.find<surface::TextBox>("txtDecimal").text(), "12:00 PM");
+    EXPECT_EQ(clock.find<surface::TextBox>("txtDecimal").backColor(), Afternoon);
 }
 
 TEST_F(NumberSystemsTest, AllUncheckedLeavesOnlyTheDate)
 {
     clock.openBefore(9, 7, 0);
-    for (const char* entry : {"mnuBinary", "mnuOctal", "mnuDecimal", "mnuHexadecimal"}) clock.clickMenu(entry);
+    for (const char* entry : {"mnuBinary", "mnuOctal", "mnuDecimal", "mnuHexadecimal"}) clock.clickOn(entry);
     clock.p.advanceToTime(9, 7, 0);
-    for (const surface::TextBox* box : {face().txtBinary, face().txtOctal, face().txtDecimal, face().txtHexadecimal})
+    for (const surface::TextBox* box :
+         {&clock.find<surface::TextBox>("txtBinary"), &clock.find<surface::TextBox>("txtOctal"),
+          &clock.find<surface::TextBox>("txtDecimal"), &clock.find<surface::TextBox>("txtHexadecimal")})
         EXPECT_EQ(box->text(), "") << box->name();
-    EXPECT_EQ(face().lblDate->caption(), "2024-3-14");
+    EXPECT_EQ(clock.find<surface::Label>("lblDate").caption(), "2024-3-14");
 }
 
 TEST_F(NumberSystemsTest, TypedTextIsOverwrittenAtTheNextTick)
 {
     clock.tickAt(5, 30, 0);
-    ASSERT_TRUE(face().txtHexadecimal->enabled());
-    face().txtHexadecimal->userSetText("hello");
+    ASSERT_TRUE(clock.find<surface::TextBox>("txtHexadecimal").enabled());
+    clock.find<surface::TextBox>("txtHexadecimal").userSetText("hello");
     clock.p.advanceToTime(5, 30, 1);
-    EXPECT_EQ(face().txtHexadecimal->text(), "5:1E AM");
+    EXPECT_EQ(clock.find<surface::TextBox>("txtHexadecimal").text(), "5:1E AM");
 }
 
 TEST_F(NumberSystemsTest, DesignatorsAndDateFollowTheLocale)
@@ -124,14 +123,14 @@ TEST_F(NumberSystemsTest, DesignatorsAndDateFollowTheLocale)
     clock.p.locale.am = "vorm.";
     clock.p.locale.pm = "nachm.";
     clock.tickAt(13, 45, 0);
-    EXPECT_EQ(face().txtBinary->text(), "00001:101101 nachm.");
-    EXPECT_EQ(face().txtOctal->text(), "1:55 nachm.");
-    EXPECT_EQ(face().txtDecimal->text(), "1:45 nachm.");
-    EXPECT_EQ(face().txtHexadecimal->text(), "1:2D nachm.");
+    EXPECT_EQ(clock.find<surface::TextBox>("txtBinary").text(), "00001:101101 nachm.");
+    EXPECT_EQ(clock.find<surface::TextBox>("txtOctal").text(), "1:55 nachm.");
+    EXPECT_EQ(clock.find<surface::TextBox>("txtDecimal").text(), "1:45 nachm.");
+    EXPECT_EQ(clock.find<surface::TextBox>("txtHexadecimal").text(), "1:2D nachm.");
     clock.p.advanceToTime(0, 5, 0);  // the next morning
-    EXPECT_EQ(face().txtDecimal->text(), "12:05 vorm.");
-    EXPECT_EQ(face().txtBinary->text(), "01100:000101 vorm.");
-    EXPECT_EQ(face().lblDate->caption(), "2024-3-15");
+    EXPECT_EQ(clock.find<surface::TextBox>("txtDecimal").text(), "12:05 vorm.");
+    EXPECT_EQ(clock.find<surface::TextBox>("txtBinary").text(), "01100:000101 vorm.");
+    EXPECT_EQ(clock.find<surface::Label>("lblDate").caption(), "2024-3-15");
 }
 
 }  // namespace

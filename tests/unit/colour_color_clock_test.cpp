@@ -14,7 +14,7 @@ using surface::Colour;
 struct ColorClockTest : testing::Test {
     OpenFace face{"frmColor", faces::makeColorClock};
 
-    surface::Line& ray(int k) const { return face.control<surface::Line>("lnSec(" + std::to_string(k) + ")"); }
+    surface::Line& ray(int k) const { return face.find<surface::Line>("lnSec", k); }
     std::set<int> visibleRays() const
     {
         std::set<int> out;
@@ -69,8 +69,7 @@ TEST_F(ColorClockTest, SecondsWithoutATickLeaveTheirRaysHidden)
 {
     face.openAt(14, 19, 59);
     face.p.advanceToTime(14, 20, 10);
-    face.p.clock.set(2024, 5, 6, 14, 20, 14, 600);
-    face.p.runtime.clockJumped();
+    face.jumpToTime(14, 20, 14, 600);
     face.p.advanceToTime(14, 20, 16);
     std::set<int> expected = range(0, 10);
     expected.insert({15, 16});

@@ -4,21 +4,17 @@
 
 #include <string>
 
-#include "support/fake_platform.h"
+#include "support/driver.h"
 #include "surface/core/controls.h"
 #include "surface/core/form.h"
 
 namespace colour_tests {
 
-// One colour face opened on a fake platform, with typed access to its
-// controls by name.
-struct OpenFace {
-    testing_support::FakePlatform p;
-    std::string name;
-
-    OpenFace(std::string formName, surface::Runtime::Factory factory) : name(std::move(formName))
+// One colour face opened on a fake platform.
+struct OpenFace : testing_support::OnFakePlatform, testing_support::WindowDriver {
+    OpenFace(const std::string& formName, surface::Runtime::Factory factory) : WindowDriver(p, formName)
     {
-        p.runtime.registerForm(name, std::move(factory));
+        p.runtime.registerForm(formName, std::move(factory));
     }
 
     // Opens the face with the clock at the given time; the first tick comes
@@ -26,33 +22,11 @@ struct OpenFace {
     void openAt(int hour, int minute, int second, int millisecond = 0)
     {
         p.clock.set(2024, 5, 6, hour, minute, second, millisecond);
-        p.runtime.dispatch([&] { p.runtime.show(name); });
+        open(windowName());
     }
 
-    surface::Form& form() const
-    {
-        surface::Form* f = p.runtime.find(name);
-        EXPECT_NE(f, nullptr) << name << " is not open";
-        return *f;
-    }
-
-    template <class T>
-    T& control(const std::string& qualifiedName) const
-    {
-        auto* c = dynamic_cast<T*>(form().find(qualifiedName));
-        EXPECT_NE(c, nullptr) << "no " << qualifiedName;
-        return *c;
-    }
-    surface::Shape& block(int k) const { return control<surface::Shape>("shpMinBlock(" + std::to_string(k) + ")"); }
-    surface::Label& digital() const { return control<surface::Label>("lblDigital"); }
-
-    void clickMenu(const std::string& entry)
-    {
-        surface::MenuItem* item = form().findMenu(entry);
-        ASSERT_NE(item, nullptr) << entry;
-        ASSERT_TRUE(item->onClick) << entry << " does nothing";
-        p.runtime.dispatch([item] { item->onClick(); });
-    }
+    surface::Shape& block(int k) const { return shape("shpMinBlock", k); }
+    surface::Label& digital() const { return find<surface::Label>("lblDigital"); }
 };
 
 }  // namespace colour_tests

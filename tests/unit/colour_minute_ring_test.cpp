@@ -114,8 +114,7 @@ TEST_P(MinuteRing, MissedTickAtTheHourStillBringsTheBlocksBack)
     face.openAt(14, 59, 57);
     face.p.advanceToTime(14, 59, 59);
     // The machine sleeps over the change of hour.
-    face.p.clock.set(2024, 5, 6, 15, 3, 30, 400);
-    face.p.runtime.clockJumped();
+    face.jumpToTime(15, 3, 30, 400);
     face.p.advanceToTime(15, 3, 32);
     EXPECT_EQ(hidden(), range(0, 3));
     EXPECT_EQ(coloured(), std::set<int>{15});
@@ -160,7 +159,7 @@ TEST_P(MinuteRing, DigitalLineShownReadsTheTimeHiddenIsEmpty)
     face.p.advanceToTime(9, 4, 4);
     EXPECT_EQ(face.digital().caption(), "");
 
-    face.clickMenu("mnuShowDigital");
+    face.clickOn("mnuShowDigital");
     EXPECT_TRUE(face.digital().visible());
     EXPECT_EQ(face.digital().caption(), "") << "keeps its caption until the next tick";
     face.p.advanceToTime(9, 4, 5);
@@ -168,7 +167,7 @@ TEST_P(MinuteRing, DigitalLineShownReadsTheTimeHiddenIsEmpty)
     face.p.advanceToTime(21, 4, 5);
     EXPECT_EQ(face.digital().caption(), "21:04:05");
 
-    face.clickMenu("mnuShowDigital");
+    face.clickOn("mnuShowDigital");
     EXPECT_FALSE(face.digital().visible());
     face.p.advanceBy(1000);
     EXPECT_EQ(face.digital().caption(), "");

@@ -12,7 +12,7 @@ using surface::Colour;
 
 struct SmallColorClockTest : testing::Test {
     OpenFace face{"frmSmallColor", faces::makeSmallColorClock};
-    surface::Shape& disc() const { return face.control<surface::Shape>("shpSec"); }
+    surface::Shape& disc() const { return face.find<surface::Shape>("shpSec"); }
 };
 
 TEST_F(SmallColorClockTest, DiscTakesTheColourOfEachSecond)

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "support/fake_platform.h"
+#include "support/driver.h"
 
 namespace dial_test {
 
@@ -23,31 +22,13 @@ inline constexpr Colour White(0xFFFFFF);
 inline constexpr Colour Yellow(0x00FFFF);
 
 // One dial face, opened on 2026-12-16 at the given time on a simulated clock.
-template <class Face>
-struct OpenDial {
-    using Factory = std::unique_ptr<surface::Form> (*)(surface::Runtime&);
-
-    testing_support::FakePlatform p;
-    Face* face = nullptr;
-
-    OpenDial(const char* name, Factory make, int hour, int minute, int second, int millisecond)
+struct OpenDial : testing_support::OnFakePlatform, testing_support::WindowDriver {
+    OpenDial(const char* name, surface::Runtime::Factory make, int hour, int minute, int second, int millisecond)
+        : WindowDriver(p, name)
     {
-        p.runtime.registerForm(name, make);
+        p.runtime.registerForm(name, std::move(make));
         p.clock.set(2026, 12, 16, hour, minute, second, millisecond);
-        p.runtime.dispatch([&] { p.runtime.show(name); });
-        face = static_cast<Face*>(p.runtime.find(name));
-    }
-    surface::Shape& shape(const std::string& ring, int i) const
-    {
-        return *static_cast<surface::Shape*>(face->find(ring + "(" + std::to_string(i) + ")"));
-    }
-    void clickMenu(const char* name)
-    {
-        p.runtime.dispatch([&] { face->findMenu(name)->onClick(); });
-    }
-    void clickControl(surface::Control& c)
-    {
-        p.runtime.dispatch([&] { c.onClick(c.index()); });
+        open(name);
     }
 };
 
@@ -60,8 +41,7 @@ struct RingExpectation {
     std::optional<Colour> fill;
 };
 
-template <class Face>
-void expectRings(const OpenDial<Face>& clock, const std::vector<RingExpectation>& rows, const std::string& when)
+inline void expectRings(const OpenDial& clock, const std::vector<RingExpectation>& rows, const std::string& when)
 {
     for (const RingExpectation& row : rows) {
         for (int i = row.from; i <= row.to; ++i) {

@@ -11,7 +11,7 @@ using surface::Shape;
 
 TEST_F(LargeClockTest, StackedLogoSecondsMinutesNumbersDiscsDial)
 {
-    open(10, 20, 0);
+    openAt(10, 20, 0);
     std::vector<std::string> expected = {"Image2"};
     for (int i = 59; i >= 0; --i) expected.push_back("shpSec(" + std::to_string(i) + ")");
     for (int i = 59; i >= 0; --i) expected.push_back("shpMinute(" + std::to_string(i) + ")");
@@ -22,13 +22,13 @@ TEST_F(LargeClockTest, StackedLogoSecondsMinutesNumbersDiscsDial)
     expected.push_back("Image1");
 
     std::vector<std::string> actual;
-    for (const surface::Control* c : form->drawOrder()) actual.push_back(c->qualifiedName());
+    for (const surface::Control* c : form().drawOrder()) actual.push_back(c->qualifiedName());
     EXPECT_EQ(actual, expected);
 }
 
 TEST_F(LargeClockTest, BordersAsDesigned)
 {
-    open(10, 20, 0);
+    openAt(10, 20, 0);
     for (int k = 0; k < 12; ++k) EXPECT_FALSE(disc(k).borderVisible) << "disc " << k;
     for (int i = 0; i < 60; ++i) {
         EXPECT_FALSE(secondDot(i).borderVisible) << "second dot " << i;
@@ -71,17 +71,17 @@ TEST(LargeLayout, RingsPlacedOnWholePixelsAroundTheDial)
 
 TEST_F(LargeClockTest, NumbersToggleTakesTheDiscColourOfTheMoment)
 {
-    open(10, 20, 0, 500);
+    openAt(10, 20, 0, 500);
     p.advanceToTime(10, 20, 5);
 
-    click("mnuNumDisp");
+    clickOn("mnuNumDisp");
     for (int k = 0; k < 12; ++k) {
         EXPECT_TRUE(number(k).visible()) << k;
         EXPECT_EQ(number(k).backColor(), disc(k).fillColor()) << k;
     }
     EXPECT_EQ(number(10).backColor(), Colour(0xC0C0C0));
     EXPECT_EQ(number(0).caption(), "12");
-    EXPECT_FALSE(form->findMenu("mnuNumDisp")->checked());
+    EXPECT_FALSE(form().findMenu("mnuNumDisp")->checked());
 
     // The shown numbers follow their discs through the top of the hour.
     p.advanceToTime(11, 0, 0);
@@ -97,16 +97,16 @@ TEST_F(LargeClockTest, NumbersToggleTakesTheDiscColourOfTheMoment)
 
 TEST_F(LargeClockTest, HelpAsksForTheContentsOfClockHlp)
 {
-    open(10, 20, 0);
-    click("mnuHelp");
-    click("mnuHelp");
+    openAt(10, 20, 0);
+    clickOn("mnuHelp");
+    clickOn("mnuHelp");
     const std::vector<std::pair<std::string, int>> expected = {{"Clock.hlp", 3}, {"Clock.hlp", 3}};
     EXPECT_EQ(p.help.requests, expected);
 }
 
 TEST_F(LargeClockTest, MenuBarAsDesigned)
 {
-    open(10, 20, 0);
+    openAt(10, 20, 0);
     struct Row {
         const char* name;
         const char* caption;
@@ -114,17 +114,17 @@ TEST_F(LargeClockTest, MenuBarAsDesigned)
     const Row top[] = {
         {"mnuAbout", "&About   "}, {"mnuSize", "&Size/Style   "},        {"mnuNumDisp", "Show/Hide &Numbers   "},
         {"mnuHelp", "&Help   "},   {"mnuContact", "&E-Mail Contact   "}, {"mnuExit", "E&Xit"}};
-    ASSERT_EQ(form->menus().size(), std::size(top));
+    ASSERT_EQ(form().menus().size(), std::size(top));
     for (std::size_t i = 0; i < std::size(top); ++i) {
-        EXPECT_EQ(form->menus()[i]->name(), top[i].name);
-        EXPECT_EQ(form->menus()[i]->caption(), top[i].caption);
+        EXPECT_EQ(form().menus()[i]->name(), top[i].name);
+        EXPECT_EQ(form().menus()[i]->caption(), top[i].caption);
     }
     const Row sizes[] = {
         {"mnuMedium", "&Medium"},          {"mnuSmall", "S&mall"},           {"mnuKBClock", "&KeyBoard Clock"},
         {"mnuSimple", "Simple &Military"}, {"mnuNumSys", "&Number Systems"}, {"mnuParameter", "&Parameter"},
         {"mnuBigNumbers", "&Big Numbers"}, {"mnuStopWatch", "Stop &Watch"},  {"mnuGridClock", "&Grid Clock"},
         {"mnuBinary", "B&inary Clock"},    {"mnuColor", "&Color Clock"},     {"mnuSmallColor", "Small Color Clock"}};
-    const auto& children = form->findMenu("mnuSize")->children();
+    const auto& children = form().findMenu("mnuSize")->children();
     ASSERT_EQ(children.size(), std::size(sizes));
     for (std::size_t i = 0; i < std::size(sizes); ++i) {
         EXPECT_EQ(children[i]->name(), sizes[i].name);

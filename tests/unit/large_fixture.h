@@ -6,7 +6,8 @@
 #include <string>
 
 #include "faces/dial/clock_large.h"
-#include "support/fake_platform.h"
+#include "shell/window_names.h"
+#include "support/driver.h"
 
 namespace large_test {
 
@@ -36,44 +37,25 @@ inline constexpr Colour Grey = Colour(0x808080);
 inline constexpr Colour VeryLightGrey = Colour(0xE0E0E0);
 
 // The Large clock alone on a simulated clock.
-class LargeClockTest : public ::testing::Test {
+class LargeClockTest : public ::testing::Test,
+                       protected testing_support::OnFakePlatform,
+                       protected testing_support::WindowDriver {
 protected:
-    void SetUp() override { p.runtime.registerForm("frmClockLrg", faces::makeClockLarge); }
+    LargeClockTest() : WindowDriver(p, shell::names::ClockLarge)
+    {
+        p.runtime.registerForm(shell::names::ClockLarge, faces::makeClockLarge);
+    }
 
-    void open(int hour, int minute, int second, int millisecond = 0)
+    void openAt(int hour, int minute, int second, int millisecond = 0)
     {
         p.clock.set(2024, 5, 6, hour, minute, second, millisecond);
-        p.runtime.dispatch([this] { p.runtime.show("frmClockLrg"); });
-        form = p.runtime.find("frmClockLrg");
-        ASSERT_NE(form, nullptr);
+        open(shell::names::ClockLarge);
     }
 
-    // Sets the system clock without firing the ticks in between.
-    void jumpTo(int hour, int minute, int second, int millisecond)
-    {
-        p.clock.set(2024, 5, 6, hour, minute, second, millisecond);
-        p.runtime.clockJumped();
-    }
-
-    template <class T>
-    T& control(const std::string& name, int index)
-    {
-        surface::Control* c = form->find(name + "(" + std::to_string(index) + ")");
-        if (!c) throw std::runtime_error("no control " + name);
-        return static_cast<T&>(*c);
-    }
-    surface::Shape& disc(int k) { return control<surface::Shape>("shpHour", k); }
-    surface::Label& number(int k) { return control<surface::Label>("lblNum", k); }
-    surface::Shape& minuteDot(int i) { return control<surface::Shape>("shpMinute", i); }
-    surface::Shape& secondDot(int i) { return control<surface::Shape>("shpSec", i); }
-
-    void click(const std::string& menu)
-    {
-        surface::MenuItem* item = form->findMenu(menu);
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->onClick);
-        p.runtime.dispatch(item->onClick);
-    }
+    surface::Shape& disc(int k) { return shape("shpHour", k); }
+    surface::Label& number(int k) { return label("lblNum", k); }
+    surface::Shape& minuteDot(int i) { return shape("shpMinute", i); }
+    surface::Shape& secondDot(int i) { return shape("shpSec", i); }
 
     // Every disc as a letter pattern, disc 0 first; every label's background
     // must equal its disc.
@@ -93,9 +75,6 @@ protected:
             if (minuteDot(i).visible()) shown.insert(i);
         return shown;
     }
-
-    testing_support::FakePlatform p;
-    surface::Form* form = nullptr;
 };
 
 inline std::set<int> range(int first, int last)

@@ -31,7 +31,7 @@ class LargeHourOpened : public LargeClockTest, public ::testing::WithParamInterf
 TEST_P(LargeHourOpened, FirstTickShowsTheHour)
 {
     const int hour = GetParam();
-    open(hour, 30, 0, 500);
+    openAt(hour, 30, 0, 500);
     p.advanceToTime(hour, 30, 1);
     const HourRow& row = HourTable[hour % 12];
     expectDiscs(row.discs, std::to_string(hour) + ":30:01");
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(EveryHour, LargeHourOpened, ::testing::Range(0, 24));
 
 TEST_F(LargeClockTest, HourRingFollowsAWholeDay)
 {
-    open(23, 59, 30, 500);
+    openAt(23, 59, 30, 500);
     for (int hour = 0; hour < 24; ++hour) {
         const HourRow& row = HourTable[hour % 12];
         for (int minute : {0, 30, 59}) {
@@ -76,7 +76,7 @@ class LargeTopOfHour : public LargeClockTest, public ::testing::WithParamInterfa
 TEST_P(LargeTopOfHour, StartColouringForOneSecond)
 {
     const TopOfHourRow& row = GetParam();
-    open((row.hour + 23) % 24, 53, 30, 500);
+    openAt((row.hour + 23) % 24, 53, 30, 500);
 
     p.advanceToTime(row.hour, 0, 0);
     expectDiscs(row.discsAtZero, "hh:00:00");
@@ -121,7 +121,7 @@ class LargeOpening : public LargeClockTest, public ::testing::WithParamInterface
 TEST_P(LargeOpening, StartColouringThenFirstTick)
 {
     const OpeningRow& row = GetParam();
-    open(row.hour, row.minute, row.second, 500);
+    openAt(row.hour, row.minute, row.second, 500);
 
     expectDiscs(row.discsOnOpen, "on opening");
     EXPECT_EQ(number(9).foreColor(), row.label9OnOpen);

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(LargeMinuteRing, FiveMinuteGroupsCollapse)
 {
-    open(10, 3, 10, 500);
+    openAt(10, 3, 10, 500);
     follow({
         {10, 3, 30, range(0, 3), {3}},
         {10, 4, 0, range(0, 4), {3, 4}},
@@ -49,7 +49,7 @@ TEST_F(LargeMinuteRing, FiveMinuteGroupsCollapse)
 
 TEST_F(LargeMinuteRing, OpenedAtMinute57UntilTheNextHoursLastGroup)
 {
-    open(10, 57, 30, 500);
+    openAt(10, 57, 30, 500);
     follow({
         {10, 57, 31, range(0, 57), {57}},
         {10, 59, 0, range(0, 59), range(57, 59)},
@@ -66,7 +66,7 @@ TEST_F(LargeMinuteRing, OpenedAtMinute57UntilTheNextHoursLastGroup)
 
 TEST_F(LargeMinuteRing, Dot55StaysWhileItsGroupRuns)
 {
-    open(10, 57, 30, 500);
+    openAt(10, 57, 30, 500);
     for (int minute : {57, 58, 59}) {
         p.advanceToTime(10, minute, 40);
         EXPECT_TRUE(minuteDot(55).visible()) << "minute " << minute;
@@ -77,7 +77,7 @@ TEST_F(LargeMinuteRing, Dot55StaysWhileItsGroupRuns)
 // Second ring, second by second, after a full minute with every tick.
 TEST_F(LargeClockTest, SecondRingEmptiesAcrossAMinute)
 {
-    open(10, 19, 30, 500);
+    openAt(10, 19, 30, 500);
     p.advanceToTime(10, 20, 0);
     for (int s = 0; s < 60; ++s) {
         p.advanceToTime(10, 20, s);
@@ -101,7 +101,7 @@ TEST_F(LargeClockTest, SecondRingEmptiesAcrossAMinute)
 
 TEST_F(LargeClockTest, SecondRingOpenedMidMinuteEmptiesFromTheFirstTick)
 {
-    open(10, 20, 10, 500);
+    openAt(10, 20, 10, 500);
     p.advanceToTime(10, 20, 11);
     for (int i = 0; i < 60; ++i) {
         EXPECT_EQ(secondDot(i).visible(), i != 10) << "dot " << i;
@@ -203,9 +203,9 @@ TEST_P(LargeMissedTick, NothingCatchesUp)
 {
     const MissedTickRow& row = GetParam();
     SCOPED_TRACE(row.what);
-    open(row.openH, row.openM, row.openS, 500);
+    openAt(row.openH, row.openM, row.openS, 500);
     p.advanceToTime(row.lastH, row.lastM, row.lastS);
-    jumpTo(row.jumpH, row.jumpM, row.jumpS, 500);
+    jumpToTime(row.jumpH, row.jumpM, row.jumpS, 500);
     p.advanceToTime(row.checkH, row.checkM, row.checkS);
 
     EXPECT_EQ(shownMinuteDots(), row.minuteDotsShown);

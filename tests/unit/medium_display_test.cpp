@@ -13,7 +13,7 @@ namespace {
 using namespace dial_test;
 using surface::Shape;
 
-struct MediumClock : OpenDial<faces::ClockMedium> {
+struct MediumClock : OpenDial {
     MediumClock(int hour, int minute, int second)
         : OpenDial("frmClockMed", faces::makeClockMedium, hour, minute, second, 0)
     {
@@ -66,17 +66,17 @@ TEST(MediumDisplay, HourNumbersStandOnTheirDiscs)
 {
     MediumClock clock(21, 2, 0);
     clock.p.advanceToTime(21, 5, 0);
-    clock.clickMenu("mnuNumDisp");
-    const surface::Label& nine = *clock.face->lblNum[9];
+    clock.clickOn("mnuNumDisp");
+    const surface::Label& nine = clock.label("lblNum", 9);
     EXPECT_TRUE(nine.visible());
     EXPECT_EQ(nine.foreColor(), Black);
     EXPECT_EQ(nine.backColor(), White);
-    EXPECT_EQ(clock.face->lblNum[8]->foreColor(), White);
+    EXPECT_EQ(clock.label("lblNum", 8).foreColor(), White);
     // The tick keeps the numbers' backgrounds on their discs' colours.
     clock.p.advanceToTime(22, 0, 0);
     EXPECT_TRUE(nine.visible());
-    for (int k = 0; k < 12; ++k) EXPECT_EQ(clock.face->lblNum[k]->backColor(), clock.face->shpHour[k]->fillColor());
-    EXPECT_EQ(clock.face->lblNum[9]->backColor(), LightBlue);
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(clock.label("lblNum", k).backColor(), clock.shape("shpHour", k).fillColor());
+    EXPECT_EQ(clock.label("lblNum", 9).backColor(), LightBlue);
 }
 
 TEST(MediumDisplay, CurrentSpanTakesItsColour)
@@ -105,7 +105,7 @@ TEST(MediumDisplay, MinuteDiscsStartAgainOneSecondIntoTheHour)
     clock.p.advanceToTime(11, 0, 0);
     // At second 0 the dial still shows the end of the last hour.
     expectRings(clock, {{"shpMin", 0, 10, false, {}}, {"shpMin", 11, 11, true, LightGrey}}, "11:00:00");
-    EXPECT_FALSE(clock.face->lblNum[0]->visible());
+    EXPECT_FALSE(clock.label("lblNum", 0).visible());
 
     clock.p.advanceToTime(11, 0, 1);
     expectRings(clock,
@@ -116,7 +116,7 @@ TEST(MediumDisplay, MinuteDiscsStartAgainOneSecondIntoTheHour)
                     {"shpHalf", 11, 11, true, Yellow},
                 },
                 "11:00:01");
-    EXPECT_EQ(clock.face->lblMinNum[0]->backColor(), LightGrey);
+    EXPECT_EQ(clock.label("lblMinNum", 0).backColor(), LightGrey);
 }
 
 TEST(MediumDisplay, HalfDotsNeverComeBack)
@@ -124,7 +124,7 @@ TEST(MediumDisplay, HalfDotsNeverComeBack)
     MediumClock clock(10, 56, 0);
     clock.p.advanceToTime(11, 10, 0);
     expectRings(clock, {{"shpHalf", 0, 10, false, {}}, {"shpHalf", 11, 11, true, Yellow}}, "11:10");
-    clock.clickMenu("mnuNumDisp");
+    clock.clickOn("mnuNumDisp");
     expectRings(clock, {{"shpHalf", 0, 10, false, {}}}, "after the numbers toggle");
 }
 
@@ -134,23 +134,23 @@ TEST(MediumDisplay, NumbersFlashThroughTheFirstMinute)
     for (const bool shownBefore : {false, true}) {
         SCOPED_TRACE(shownBefore ? "shown before the hour" : "hidden before the hour");
         MediumClock clock(10, 59, 50);
-        if (shownBefore) clock.clickMenu("mnuNumDisp");
+        if (shownBefore) clock.clickOn("mnuNumDisp");
         std::vector<bool> seen;
         for (int s = 0; s <= 3; ++s) {
             clock.p.advanceToTime(11, 0, s);
-            seen.push_back(clock.face->lblNum[0]->visible());
+            seen.push_back(clock.label("lblNum", 0).visible());
         }
         EXPECT_EQ(seen, (std::vector<bool>{shownBefore, !shownBefore, shownBefore, !shownBefore}));
 
         clock.p.advanceToTime(11, 0, 59);
-        EXPECT_EQ(clock.face->showNumbers(), !shownBefore);
+        EXPECT_EQ(std::get<bool>(clock.variable("mShowNumbers")), !shownBefore);
         clock.p.advanceToTime(11, 7, 30);
-        EXPECT_EQ(clock.face->showNumbers(), !shownBefore);
-        for (int k = 0; k < 12; ++k) EXPECT_EQ(clock.face->lblNum[k]->visible(), !shownBefore) << k;
+        EXPECT_EQ(std::get<bool>(clock.variable("mShowNumbers")), !shownBefore);
+        for (int k = 0; k < 12; ++k) EXPECT_EQ(clock.label("lblNum", k).visible(), !shownBefore) << k;
         // Minute numbers of the spans passed stay hidden; the current one shows when the numbers do.
-        EXPECT_FALSE(clock.face->lblMinNum[0]->visible());
-        EXPECT_EQ(clock.face->lblMinNum[1]->visible(), !shownBefore);
-        EXPECT_EQ(clock.face->lblMinNum[5]->visible(), !shownBefore);
+        EXPECT_FALSE(clock.label("lblMinNum", 0).visible());
+        EXPECT_EQ(clock.label("lblMinNum", 1).visible(), !shownBefore);
+        EXPECT_EQ(clock.label("lblMinNum", 5).visible(), !shownBefore);
     }
 }
 
@@ -160,13 +160,13 @@ TEST(MediumDisplay, MinuteNumbersOfTheNewHourShowOnTheirDiscs)
     // Third toggle of the hour: every minute disc is shown again by then.
     clock.p.advanceToTime(11, 0, 3);
     for (int i = 0; i < 12; ++i) {
-        EXPECT_TRUE(clock.face->lblMinNum[i]->visible()) << i;
-        EXPECT_EQ(clock.face->lblMinNum[i]->backColor(), clock.face->shpMin[i]->fillColor()) << i;
+        EXPECT_TRUE(clock.label("lblMinNum", i).visible()) << i;
+        EXPECT_EQ(clock.label("lblMinNum", i).backColor(), clock.shape("shpMin", i).fillColor()) << i;
     }
     // Minute numbers passed since 5 past turned white; the rest keep black.
     clock.p.advanceToTime(11, 25, 0);
-    EXPECT_EQ(clock.face->lblMinNum[5]->foreColor(), White);
-    EXPECT_EQ(clock.face->lblMinNum[5]->backColor(), DarkGrey);
+    EXPECT_EQ(clock.label("lblMinNum", 5).foreColor(), White);
+    EXPECT_EQ(clock.label("lblMinNum", 5).backColor(), DarkGrey);
 }
 
 }  // namespace

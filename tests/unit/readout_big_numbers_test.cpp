@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "faces/readout/big_numbers_clock.h"
+#include "support/driver.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -34,7 +35,7 @@ Shown showAt(FakePlatform& p, int h, int m, int s)
 {
     p.runtime.registerForm(Face, faces::makeBigNumbersClock);
     p.clock.setMs(TimeReading{2024, 5, 6, h, m, s, 0}.localMs() - 1000);
-    p.runtime.dispatch([&] { p.runtime.show(Face); });
+    testing_support::Driver(p).open(Face);
     p.advanceToTime(h, m, s, 500);
     return shownBy(*p.runtime.find(Face));
 }
@@ -61,7 +62,7 @@ TEST(BigNumbers, TheNumeralsAreEmptyUntilTheFirstTick)
     FakePlatform p;
     p.runtime.registerForm(Face, faces::makeBigNumbersClock);
     p.clock.set(2024, 5, 6, 11, 59, 59, 400);
-    p.runtime.dispatch([&] { p.runtime.show(Face); });
+    testing_support::Driver(p).open(Face);
     EXPECT_EQ(shownBy(*p.runtime.find(Face)), (Shown{"", "", "", ""}));
     p.advanceToTime(12, 0, 0, 500);
     EXPECT_EQ(shownBy(*p.runtime.find(Face)), (Shown{"12", "00", "00", "PM"}));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "faces/readout/parameter_clock.h"
+#include "support/driver.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -24,14 +25,12 @@ protected:
         fp = std::make_unique<FakePlatform>();
         fp->runtime.registerForm(Face, faces::makeParameterClock);
         fp->clock.set(2024, 5, 6, h, m, s, ms);
-        fp->runtime.dispatch([&] { fp->runtime.show(Face); });
+        testing_support::Driver(*fp).open(Face);
     }
-    Form& face() { return *fp->runtime.find(Face); }
-    const Label& label(const char* name) { return static_cast<const Label&>(*face().find(name)); }
-    const Shape& square(int i)
-    {
-        return static_cast<const Shape&>(*face().find("shpSecond(" + std::to_string(i) + ")"));
-    }
+    testing_support::Driver drive() const { return testing_support::Driver(*fp); }
+    Form& face() const { return drive().window(Face); }
+    const Label& label(const char* name) const { return drive().control<Label>(Face, name); }
+    const Shape& square(int i) const { return drive().control<Shape>(Face, "shpSecond", i); }
 
     // Squares 1 to yellow - 1 purple, `yellow` light yellow, the rest hidden
     // (yellow 0: the frame is empty).

@@ -10,6 +10,7 @@
 #include "faces/readout/simple_clock.h"
 #include "faces/readout/target_time.h"
 #include "shell/shell.h"
+#include "support/driver.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -35,27 +36,18 @@ protected:
     void open(int h, int m, int s, int ms = 0)
     {
         fp->clock.set(2024, 5, 6, h, m, s, ms);
-        fp->runtime.dispatch([&] { fp->runtime.show(Face); });
+        drive().open(Face);
     }
-    faces::SimpleClock& face() { return static_cast<faces::SimpleClock&>(*fp->runtime.find(Face)); }
-    TextBox& timeBox() { return face().timeBox(); }
-    void doubleClickTime()
-    {
-        fp->runtime.dispatch([&] { timeBox().onDblClick(-1); });
-    }
-    TextBox& targetBox() { return static_cast<faces::SetTimeDialog&>(*fp->runtime.find(Dialog)).targetBox(); }
+    testing_support::Driver drive() const { return testing_support::Driver(*fp); }
+    TextBox& timeBox() const { return drive().control<TextBox>(Face, "txtTime"); }
+    void doubleClickTime() { EXPECT_TRUE(drive().dblClick(Face, "txtTime")); }
+    TextBox& targetBox() const { return drive().control<TextBox>(Dialog, "txtSetTime"); }
     void typeTarget(const std::string& text)
     {
         doubleClickTime();
         targetBox().userSetText(text);
     }
-    std::string variable(const std::string& name)
-    {
-        for (const Variable& v : face().variables())
-            if (v.name == name) return std::get<std::string>(v.value);
-        ADD_FAILURE() << "no variable " << name;
-        return {};
-    }
+    std::string variable(const std::string& name) const { return std::get<std::string>(drive().variable(Face, name)); }
 
     std::unique_ptr<FakePlatform> fp;
 };
@@ -151,7 +143,7 @@ TEST_F(SimpleClockTest, TimersTickWhileTheMatchMessageIsOpenAndTheDialogClosesAf
     bool dialogOpenDuringMessage = false;
     std::string timeDuringMessage;
     bool ticked = false;
-    fp->messages.whileOpen = [&] {
+    fp->messages.whileOpen = [&](const sim::ShownMessage&) {
         if (std::exchange(ticked, true)) return;
         fp->advanceToTime(14, 30, 2, 500);
         dialogOpenDuringMessage = fp->runtime.isOpen(Dialog);
@@ -173,10 +165,8 @@ TEST_F(SimpleClockTest, ATargetDroppedWithCloseNeverFiresAndTheDialogReopensEmpt
 {
     open(14, 29, 57);
     typeTarget("143000");
-    Control* close = fp->runtime.find(Dialog)->find("cmdClose");
-    ASSERT_NE(close, nullptr);
-    EXPECT_EQ(static_cast<Button*>(close)->caption, "&Close");
-    fp->runtime.dispatch([&] { close->onClick(-1); });
+    EXPECT_EQ(drive().control<Button>(Dialog, "cmdClose").caption, "&Close");
+    EXPECT_TRUE(drive().click(Dialog, "cmdClose"));
     EXPECT_FALSE(fp->runtime.isOpen(Dialog));
 
     fp->advanceToTime(14, 30, 5);
@@ -201,10 +191,10 @@ TEST(SimpleClockShell, ClosingTheFaceClosesTheDialogAndItsTarget)
     FakePlatform p;
     shell::Shell shell(p.runtime);
     p.clock.set(2024, 5, 6, 14, 29, 50);
-    p.runtime.dispatch([&] { p.runtime.show(Face); });
-    auto& face = static_cast<faces::SimpleClock&>(*p.runtime.find(Face));
-    p.runtime.dispatch([&] { face.timeBox().onDblClick(-1); });
-    static_cast<faces::SetTimeDialog&>(*p.runtime.find(Dialog)).targetBox().userSetText("143000");
+    testing_support::Driver drive(p);
+    drive.open(Face);
+    ASSERT_TRUE(drive.dblClick(Face, "txtTime"));
+    drive.control<TextBox>(Dialog, "txtSetTime").userSetText("143000");
 
     p.runtime.dispatch([&] { p.runtime.close(Face); });
     EXPECT_FALSE(p.runtime.isOpen(Face));

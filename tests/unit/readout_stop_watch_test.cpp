@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "faces/readout/stop_watch.h"
-#include "support/fake_platform.h"
+#include "support/driver.h"
 
 namespace {
 
@@ -14,34 +14,21 @@ using testing_support::FakePlatform;
 
 constexpr const char* Face = "frmStopWatch";
 
-class StopWatchTest : public ::testing::Test {
+class StopWatchTest : public ::testing::Test,
+                      protected testing_support::OnFakePlatform,
+                      protected testing_support::WindowDriver {
 protected:
-    void SetUp() override
+    StopWatchTest() : WindowDriver(p, Face)
     {
         p.runtime.registerForm(Face, faces::makeStopWatch);
         p.clock.set(2024, 5, 6, 0, 0, 0);
     }
-    void open()
-    {
-        p.runtime.dispatch([&] { p.runtime.show(Face); });
-    }
+    void open() { WindowDriver::open(Face); }
     void setTime(int day, int h, int m, int s) { p.clock.set(2024, 5, day, h, m, s, 700); }
-    void press(const char* button)
-    {
-        p.runtime.dispatch([&] { face().find(button)->onClick(-1); });
-    }
-    Form& face() { return *p.runtime.find(Face); }
-    std::string caption(const char* name) { return static_cast<const Label&>(*face().find(name)).caption(); }
-    std::string text(const char* name) { return static_cast<const TextBox&>(*face().find(name)).text(); }
-    TimeOfDay variable(const char* name)
-    {
-        for (const Variable& v : face().variables())
-            if (v.name == name) return std::get<TimeOfDay>(v.value);
-        ADD_FAILURE() << "no variable " << name;
-        return {};
-    }
-
-    FakePlatform p;
+    void press(const char* button) { clickOn(button); }
+    std::string caption(const char* name) { return find<Label>(name).caption(); }
+    std::string text(const char* name) { return find<TextBox>(name).text(); }
+    TimeOfDay variable(const char* name) { return std::get<TimeOfDay>(WindowDriver::variable(name)); }
 };
 
 TEST_F(StopWatchTest, OpensWithEmptyBoxesAndZeroes)
@@ -52,7 +39,7 @@ TEST_F(StopWatchTest, OpensWithEmptyBoxesAndZeroes)
     for (const char* number : {"lblLapseSeconds", "lblLapseMinutes", "lblLapseHours"}) EXPECT_EQ(caption(number), "0");
     EXPECT_EQ(variable("mStartTime"), (TimeOfDay{0, 0, 0}));
     EXPECT_EQ(variable("mStopTime"), (TimeOfDay{0, 0, 0}));
-    EXPECT_FALSE(face().find("txtStartTime")->enabled());
+    EXPECT_FALSE(find<TextBox>("txtStartTime").enabled());
 }
 
 struct Moment {

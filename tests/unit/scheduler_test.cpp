@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/driver.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -23,10 +24,9 @@ protected:
     Ticking& open(int interval, int h, int m, int s, int ms)
     {
         p.clock.set(2026, 12, 16, h, m, s, ms);
-        p.runtime.registerForm("T", [this, interval](surface::Runtime& rt) {
-            return std::make_unique<Ticking>(rt, interval, ticks);
-        });
-        p.runtime.dispatch([&] { p.runtime.show("T"); });
+        p.runtime.registerForm(
+            "T", [this, interval](surface::Runtime& rt) { return std::make_unique<Ticking>(rt, interval, ticks); });
+        testing_support::Driver(p).open("T");
         return static_cast<Ticking&>(*p.runtime.find("T"));
     }
     std::vector<int> seconds() const
@@ -51,8 +51,9 @@ TEST_F(SchedulerTest, FirstTickIsTheFirstGridPointHalfAnIntervalAway)
         testing_support::FakePlatform fresh;
         std::vector<surface::TimeReading> seen;
         fresh.clock.set(2026, 12, 16, 10, 30, 0, row.openedMs);
-        fresh.runtime.registerForm("T", [&](surface::Runtime& rt) { return std::make_unique<Ticking>(rt, 1000, seen); });
-        fresh.runtime.dispatch([&] { fresh.runtime.show("T"); });
+        fresh.runtime.registerForm("T",
+                                   [&](surface::Runtime& rt) { return std::make_unique<Ticking>(rt, 1000, seen); });
+        testing_support::Driver(fresh).open("T");
         fresh.advanceBy(3000);
         ASSERT_FALSE(seen.empty());
         EXPECT_EQ(seen.front().second, row.firstTickSecond) << "opened at ." << row.openedMs;
@@ -91,12 +92,12 @@ TEST_F(SchedulerTest, ClockJumpRealignsWithoutFiringForTheJump)
         testing_support::FakePlatform fresh;
         std::vector<surface::TimeReading> seen;
         fresh.clock.set(2026, 12, 16, 10, 30, 0, 0);
-        fresh.runtime.registerForm("T", [&](surface::Runtime& rt) { return std::make_unique<Ticking>(rt, 1000, seen); });
-        fresh.runtime.dispatch([&] { fresh.runtime.show("T"); });
+        fresh.runtime.registerForm("T",
+                                   [&](surface::Runtime& rt) { return std::make_unique<Ticking>(rt, 1000, seen); });
+        testing_support::Driver(fresh).open("T");
         fresh.advanceBy(2500);
         const std::size_t before = seen.size();
-        fresh.clock.setMs(fresh.clock.ms() + row.jumpMs);
-        fresh.runtime.clockJumped();
+        fresh.jumpTo(fresh.clock.ms() + row.jumpMs);
         EXPECT_EQ(seen.size(), before) << "jump " << row.jumpMs;
         fresh.advanceBy(3000);
         ASSERT_EQ(seen.size(), before + 3) << "jump " << row.jumpMs;

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <map>
-#include <span>
+#include <string_view>
 
 #include "faces/switch_rows.h"
 #include "shell/face_table.h"
 #include "shell/shell.h"
 #include "shell/switch_table.h"
 #include "shell/window_names.h"
+#include "support/driver.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -23,9 +24,9 @@ struct WindowEvents : surface::RuntimeListener {
 };
 
 // The whole program on a fake platform, started, with its window events recorded.
-class Program {
+class Program : public testing_support::OnFakePlatform, public testing_support::Driver {
 public:
-    Program()
+    Program() : Driver(p)
     {
         p.clock.set(2026, 12, 16, 10, 30, 0, 500);
         p.runtime.addListener(&events);
@@ -33,35 +34,13 @@ public:
     }
     ~Program() { p.runtime.removeListener(&events); }
 
-    void click(const std::string& form, const std::string& entry)
+    void select(const std::string& form, const std::string& entry)
     {
-        surface::Form* f = p.runtime.find(form);
-        ASSERT_NE(f, nullptr) << form << " is not open";
-        surface::MenuItem* item = f->findMenu(entry);
-        ASSERT_NE(item, nullptr) << form << " has no " << entry;
-        ASSERT_TRUE(item->onClick) << entry << " does nothing";
-        p.runtime.dispatch([item] { item->onClick(); });
+        EXPECT_TRUE(click(form, entry)) << form << " has no " << entry << " that does something";
     }
     void closeBox(const std::string& form)
     {
         p.runtime.dispatch([&] { p.runtime.close(form); });
-    }
-    std::vector<std::string> open() const
-    {
-        std::vector<std::string> names;
-        for (const surface::Form* f : p.runtime.openForms()) names.push_back(f->name());
-        return names;
-    }
-    // Brings the program to `face` alone, as the user would from the Large clock.
-    void openAlone(const std::string& face)
-    {
-        if (face == ClockLarge) return;
-        const faces::SwitchRow* fromLarge = nullptr;
-        for (const faces::SwitchRow& row : faces::switchRows())
-            if (row.source == std::string(ClockLarge) && row.target == face) fromLarge = &row;
-        ASSERT_NE(fromLarge, nullptr) << "the Large clock has no entry for " << face;
-        click(ClockLarge, fromLarge->entry);
-        ASSERT_EQ(open(), std::vector<std::string>{face});
     }
     bool largeOpenedAndClosedSince(std::size_t mark) const
     {
@@ -73,7 +52,6 @@ public:
         return false;
     }
 
-    testing_support::FakePlatform p;
     WindowEvents events;
     shell::Shell shellUnderTest{p.runtime};
 };
@@ -82,7 +60,7 @@ class SwitchTest : public ::testing::Test, protected Program {};
 
 TEST_F(SwitchTest, StartsWithOnlyTheLargeClock)
 {
-    EXPECT_EQ(open(), std::vector<std::string>{ClockLarge});
+    EXPECT_EQ(openWindows(), std::vector<std::string>{ClockLarge});
 }
 
 struct SwitchRow {
@@ -101,18 +79,18 @@ TEST_P(ResultingBehaviour, EndsAsTheTableSays)
     for (const bool withAbout : {false, true}) {
         SCOPED_TRACE(withAbout ? "with the About window open" : "alone");
         Program program;
-        ASSERT_NO_FATAL_FAILURE(program.openAlone(row.source));
-        if (withAbout) program.click(row.source, "mnuAbout");
+        ASSERT_TRUE(program.openAlone(row.source));
+        if (withAbout) program.select(row.source, "mnuAbout");
         const std::size_t mark = program.events.events.size();
 
         if (*row.entry)
-            program.click(row.source, row.entry);
+            program.select(row.source, row.entry);
         else
             program.closeBox(row.source);
 
         std::vector<std::string> expected = row.after;
         if (withAbout && row.aboutStays) expected.push_back(About);
-        std::vector<std::string> actual = program.open();
+        std::vector<std::string> actual = program.openWindows();
         if (withAbout) {  // the About window opened before the target: compare as sets
             std::sort(expected.begin(), expected.end());
             std::sort(actual.begin(), actual.end());
@@ -122,47 +100,30 @@ TEST_P(ResultingBehaviour, EndsAsTheTableSays)
     }
 }
 
-struct EntryTarget {
-    const char* entry;
-    const char* target;
-};
-
-// Entries whose switch leaves their target alone on screen, by source.
-const EntryTarget AloneFromMedium[] = {{"mnuSmall", ClockSmall},      {"mnuKBClock", KeyBoard},
-                                       {"mnuSimple", SimpleClock},    {"mnuParameter", Parameter},
-                                       {"mnuBigNumbers", BigNumbers}, {"mnuStopWatch", StopWatch},
-                                       {"mnuGridClock", Grid},        {"mnuBinary", Binary},
-                                       {"mnuColor", Color},           {"mnuSmallColor", SmallColor}};
-const EntryTarget AloneFromSmall[] = {
-    {"mnuMedium", ClockMedium},   {"mnuKBClock", KeyBoard},     {"mnuSimple", SimpleClock},
-    {"mnuNumSys", NumberSystems}, {"mnuParameter", Parameter},  {"mnuBigNumbers", BigNumbers},
-    {"mnuStopWatch", StopWatch},  {"mnuGridClock", Grid},       {"mnuBinary", Binary},
-    {"mnuColor", Color},          {"mnuSmallColor", SmallColor}};
-const EntryTarget AloneFromLarge[] = {
+// Every face but the Large clock, with the menu entry that brings it up.
+const std::pair<const char*, const char*> FaceEntries[] = {
     {"mnuMedium", ClockMedium},    {"mnuSmall", ClockSmall},     {"mnuKBClock", KeyBoard},
     {"mnuSimple", SimpleClock},    {"mnuNumSys", NumberSystems}, {"mnuParameter", Parameter},
     {"mnuBigNumbers", BigNumbers}, {"mnuStopWatch", StopWatch},  {"mnuGridClock", Grid},
-    {"mnuBinary", Binary},         {"mnuColor", Color},          {"mnuSmallColor", SmallColor}};
-
-void addAloneRows(std::vector<SwitchRow>& rows, const char* source, std::span<const EntryTarget> entries,
-                  bool largeInPassing)
-{
-    for (const EntryTarget& e : entries) rows.push_back({source, e.entry, {e.target}, largeInPassing, false});
-}
+    {"mnuBinary", Binary},         {"mnuColor", Color},          {"mnuSmallColor", SmallColor},
+};
 
 std::vector<SwitchRow> resultingBehaviourRows()
 {
     std::vector<SwitchRow> rows;
-    addAloneRows(rows, ClockMedium, AloneFromMedium, true);
+    // From the Large clock every face comes alone; from the Medium and Small
+    // clocks the Large clock comes and goes on the way.
+    for (const auto& [entry, target] : FaceEntries) {
+        rows.push_back({ClockLarge, entry, {target}, false, false});
+        if (std::string_view(target) != ClockMedium && std::string_view(target) != NumberSystems)
+            rows.push_back({ClockMedium, entry, {target}, true, false});
+        if (std::string_view(target) != ClockSmall) rows.push_back({ClockSmall, entry, {target}, true, false});
+    }
     rows.push_back({ClockMedium, "mnuLarge", {ClockLarge}, false, true});
     rows.push_back({ClockMedium, "mnuLargeClock", {ClockLarge}, true, false});
     rows.push_back({ClockMedium, "mnuNumSys", {ClockLarge, NumberSystems}, false, true});
-
-    addAloneRows(rows, ClockSmall, AloneFromSmall, true);
     rows.push_back({ClockSmall, "mnuLargeClock", {ClockLarge}, false, true});
     rows.push_back({ClockSmall, "mnuLarge", {ClockSmall, ClockLarge}, false, true});
-
-    addAloneRows(rows, ClockLarge, AloneFromLarge, false);
 
     for (const char* face :
          {SimpleClock, NumberSystems, Parameter, BigNumbers, KeyBoard, StopWatch, Grid, Binary, Color, SmallColor})
@@ -225,7 +186,7 @@ TEST_F(SwitchTest, ExitAndCloseOfTheLargeClockEndTheProgram)
         testing_support::FakePlatform fresh;
         shell::Shell s(fresh.runtime);
         s.start();
-        fresh.runtime.dispatch([&] { fresh.runtime.show(About); });
+        testing_support::Driver(fresh).open(About);
         if (byMenu)
             fresh.runtime.dispatch([&] { fresh.runtime.find(ClockLarge)->findMenu("mnuExit")->onClick(); });
         else
@@ -238,9 +199,9 @@ TEST_F(SwitchTest, ExitAndCloseOfTheLargeClockEndTheProgram)
 TEST_F(SwitchTest, ExitLeavesTheWindowsOutsideItsListOpen)
 {
     // The e-mail window, like the Binary and colour clocks, is not on the exit list.
-    p.runtime.dispatch([&] { p.runtime.show(EMail); });
-    click(ClockLarge, "mnuExit");
-    EXPECT_EQ(open(), std::vector<std::string>{EMail});
+    testing_support::Driver(p).open(EMail);
+    select(ClockLarge, "mnuExit");
+    EXPECT_EQ(openWindows(), std::vector<std::string>{EMail});
     EXPECT_FALSE(p.runtime.ended());
     closeBox(EMail);
     EXPECT_TRUE(p.runtime.ended());
@@ -248,7 +209,7 @@ TEST_F(SwitchTest, ExitLeavesTheWindowsOutsideItsListOpen)
 
 TEST_F(SwitchTest, ClosingTheSmallClockDestroysItOnce)
 {
-    openAlone(ClockSmall);
+    ASSERT_TRUE(openAlone(ClockSmall));
     const std::size_t mark = events.events.size();
     closeBox(ClockSmall);
     const std::vector<std::string> tail(events.events.begin() + static_cast<long>(mark), events.events.end());
@@ -257,27 +218,27 @@ TEST_F(SwitchTest, ClosingTheSmallClockDestroysItOnce)
 
 TEST_F(SwitchTest, SwitchFromMediumListsWindowsThatAreNotOpenWithoutOpeningThem)
 {
-    click(ClockLarge, "mnuMedium");
+    select(ClockLarge, "mnuMedium");
     for (const std::string& e : events.events) EXPECT_EQ(e.find(Binary), std::string::npos) << e;
-    EXPECT_EQ(open(), std::vector<std::string>{ClockMedium});
+    EXPECT_EQ(openWindows(), std::vector<std::string>{ClockMedium});
 }
 
 TEST_F(SwitchTest, AboutIsOneWindowWhicheverFaceOpensIt)
 {
-    click(ClockLarge, "mnuAbout");
-    click(ClockLarge, "mnuAbout");
-    EXPECT_EQ(open(), (std::vector<std::string>{ClockLarge, About}));
+    select(ClockLarge, "mnuAbout");
+    select(ClockLarge, "mnuAbout");
+    EXPECT_EQ(openWindows(), (std::vector<std::string>{ClockLarge, About}));
 }
 
 TEST_F(SwitchTest, SwitchToAnOpenTargetKeepsItsState)
 {
     // The e-mail window's Close can leave the Large clock beside another face.
-    openAlone(Binary);
-    p.runtime.dispatch([&] { p.runtime.show(ClockLarge); });
+    ASSERT_TRUE(openAlone(Binary));
+    testing_support::Driver(p).open(ClockLarge);
     surface::Form* large = p.runtime.find(ClockLarge);
-    click(Binary, "mnuLargeClock");
+    select(Binary, "mnuLargeClock");
     EXPECT_EQ(p.runtime.find(ClockLarge), large);
-    EXPECT_EQ(open(), std::vector<std::string>{ClockLarge});
+    EXPECT_EQ(openWindows(), std::vector<std::string>{ClockLarge});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 using namespace dial_test;
 using surface::Shape;
 
-struct SmallClock : OpenDial<faces::ClockSmall> {
+struct SmallClock : OpenDial {
     SmallClock(int hour, int minute, int second)
         : OpenDial("frmClockSml", faces::makeClockSmall, hour, minute, second, 0)
     {

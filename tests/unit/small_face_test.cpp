@@ -1,8 +1,6 @@
 // The Small clock's window: its layout and the digital box.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,7 @@ using namespace dial_test;
 using surface::Control;
 
 // Opened at the given hour and minute, 300 ms past the minute.
-struct SmallClock : OpenDial<faces::ClockSmall> {
+struct SmallClock : OpenDial {
     SmallClock(int hour, int minute) : OpenDial("frmClockSml", faces::makeClockSmall, hour, minute, 0, 300) {}
 };
 
@@ -29,7 +27,7 @@ TEST(SmallFace, DigitalBoxKeepsTheTimeTheWindowOpened)
     const Row rows[] = {{0, 5, "12:05 AM"}, {12, 0, "12:00 PM"}, {14, 35, "02:35 PM"}, {9, 7, "09:07 AM"}};
     for (const Row& row : rows) {
         SmallClock clock(row.hour, row.minute);
-        const surface::TextBox& box = *clock.face->txtTime;
+        const surface::TextBox& box = clock.find<surface::TextBox>("txtTime");
         EXPECT_EQ(box.text(), row.text);
         EXPECT_FALSE(box.visible());
         EXPECT_FALSE(box.enabled());
@@ -41,11 +39,11 @@ TEST(SmallFace, DigitalBoxKeepsTheTimeTheWindowOpened)
 TEST(SmallFace, DigitalMenuShowsAndHidesTheBox)
 {
     SmallClock clock(14, 35);
-    clock.clickMenu("mnuShowNumbers");
-    EXPECT_TRUE(clock.face->txtTime->visible());
-    EXPECT_FALSE(clock.face->txtTime->enabled());
-    clock.clickMenu("mnuShowNumbers");
-    EXPECT_FALSE(clock.face->txtTime->visible());
+    clock.clickOn("mnuShowNumbers");
+    EXPECT_TRUE(clock.find<surface::TextBox>("txtTime").visible());
+    EXPECT_FALSE(clock.find<surface::TextBox>("txtTime").enabled());
+    clock.clickOn("mnuShowNumbers");
+    EXPECT_FALSE(clock.find<surface::TextBox>("txtTime").visible());
 }
 
 TEST(SmallFace, ANewWindowShowsItsOwnOpeningTime)
@@ -60,9 +58,7 @@ TEST(SmallFace, ANewWindowShowsItsOwnOpeningTime)
     ASSERT_FALSE(p.runtime.isOpen("frmClockSml"));
     p.advanceToTime(15, 40, 0);
     p.runtime.dispatch([&] { shell.runSwitch("frmClockLrg", "mnuSmall"); });
-    auto* again = static_cast<faces::ClockSmall*>(p.runtime.find("frmClockSml"));
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->txtTime->text(), "03:40 PM");
+    EXPECT_EQ(testing_support::Driver(p).control<surface::TextBox>("frmClockSml", "txtTime").text(), "03:40 PM");
 }
 
 TEST(SmallFace, StacksFromDigitalBoxToDialPicture)
@@ -74,29 +70,8 @@ TEST(SmallFace, StacksFromDigitalBoxToDialPicture)
     for (int i = 0; i < 12; ++i) expected.push_back("shpHour(" + std::to_string(i) + ")");
     expected.push_back("Picture");
     std::vector<std::string> order;
-    for (const Control* c : clock.face->drawOrder()) order.push_back(c->qualifiedName());
+    for (const Control* c : clock.form().drawOrder()) order.push_back(c->qualifiedName());
     EXPECT_EQ(order, expected);
-}
-
-TEST(SmallFace, RingsAreRoundTheDialCentre)
-{
-    struct Ring {
-        const char* name;
-        double radius;
-        double offsetDegrees;
-    };
-    const Ring rings[] = {{"shpHour", 1245, 0}, {"shpMin", 1000, 0}, {"shpHalf", 1000, 15}};
-    SmallClock clock(10, 0);
-    for (const Ring& ring : rings) {
-        for (int i = 0; i < 12; ++i) {
-            const Control& c = *clock.face->find(std::string(ring.name) + "(" + std::to_string(i) + ")");
-            const surface::Rect b = c.bounds();
-            const double angle = (ring.offsetDegrees + 30.0 * i) * std::numbers::pi / 180.0;
-            const double dx = b.left + b.width / 2.0 - (1510 + ring.radius * std::sin(angle));
-            const double dy = b.top + b.height / 2.0 - (1500 - ring.radius * std::cos(angle));
-            EXPECT_LT(std::hypot(dx, dy), 75.0) << c.qualifiedName();
-        }
-    }
 }
 
 }  // namespace

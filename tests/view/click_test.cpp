@@ -27,7 +27,7 @@ protected:
     std::vector<std::string> clickAt(QPoint at)
     {
         clicked.clear();
-        click(canvasOf(*form), at);
+        mouseClick(canvasOf(*form), at);
         return clicked;
     }
 

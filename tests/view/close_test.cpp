@@ -40,7 +40,7 @@ TEST_F(ViewFixture, EventsForAClosedWindowReachNothing)
     p.runtime.dispatch([&] { p.runtime.close("frmGone"); });
 
     ASSERT_FALSE(window.isNull());  // still waiting for its deferred deletion
-    click(*window->canvas(), {10, 10});
+    mouseClick(*window->canvas(), {10, 10});
     QCloseEvent event;
     QApplication::sendEvent(window, &event);
     EXPECT_EQ(clicks, 0);

@@ -37,8 +37,7 @@ TEST_F(DialHubTest, TheDialHubIsCoveredByTheLogo)
     p.clock.set(2026, 12, 16, 10, 30, 0);
     for (const DialFace& face : DialFaces) {
         p.runtime.registerForm(face.window, face.make);
-        p.runtime.dispatch([&] { p.runtime.show(face.window); });
-        Form& form = *p.runtime.find(face.window);
+        Form& form = open(face.window);
         Control& logo = *form.find(face.logo);
         for (double ratio : {1.0, 2.0}) {
             SCOPED_TRACE(std::string(face.window) + " at ratio " + std::to_string(ratio));

@@ -15,6 +15,7 @@
 
 #include "shell/face_table.h"
 #include "shell/window_names.h"
+#include "support/driver.h"
 #include "support/fake_platform.h"
 #include "surface/qt/control_geometry.h"
 #include "surface/qt/qt_locale.h"
@@ -50,16 +51,11 @@ const Stacking Exemptions[] = {
 
 // Everything the windows reach outside themselves, faked, but with the
 // regional formats of the machine so dates and designators read as shown.
-struct LocalPlatform {
-    testing_support::FakeClock clock;
-    testing_support::FakeMessageBox messages;
-    testing_support::FakeHelp help;
-    testing_support::FakeMail mail;
+struct MachineLocale {
     qt::QtLocale locale;
-    Platform platform{clock, messages, help, mail, locale};
-    Runtime runtime{platform};
-
-    void advanceTo(std::int64_t ms) { testing_support::advanceClockTo(runtime, clock, ms); }
+};
+struct LocalPlatform : MachineLocale, sim::SimPlatform {
+    LocalPlatform() : sim::SimPlatform(MachineLocale::locale) {}
 };
 
 // One finding, kept once per pair of controls with the first time it showed.
@@ -221,18 +217,10 @@ std::string timeText(std::int64_t ms)
     return text;
 }
 
-void clickMenu(LocalPlatform& p, Form& form, const char* menu)
+// Clicks a menu entry or a control of the window.
+void click(LocalPlatform& p, const Form& form, const char* name)
 {
-    MenuItem* item = form.findMenu(menu);
-    ASSERT_NE(item, nullptr) << menu;
-    p.runtime.dispatch([item] { item->onClick(); });
-}
-
-void clickControl(LocalPlatform& p, Form& form, const char* name)
-{
-    Control* control = form.find(name);
-    ASSERT_NE(control, nullptr) << name;
-    p.runtime.dispatch([control] { control->onClick(control->index()); });
+    EXPECT_TRUE(testing_support::Driver(p).click(form.name(), name)) << name;
 }
 
 // Every second of a day, the window looked at near the end of each second.
@@ -251,8 +239,7 @@ void throughTheDayAndYear(LocalPlatform& p, Form& form, LegibilityCheck& check)
 {
     throughTheDay(p, form, check);
     for (int day = 1; day <= 366; ++day) {
-        p.clock.setMs(Midnight.localMs() + day * 86'400'000LL + 43'200'000LL);
-        p.runtime.clockJumped();
+        p.jumpTo(Midnight.localMs() + day * 86'400'000LL + 43'200'000LL);
         p.advanceTo(p.clock.ms() + 1000);
         check.look();
     }
@@ -265,10 +252,10 @@ void everyInterval(LocalPlatform& p, Form& form, LegibilityCheck& check)
     const std::int64_t start = Midnight.localMs();
     for (int s = 0; s < SecondsPerDay; ++s) {
         p.clock.setMs(start + s * 1000LL + 500);
-        clickControl(p, form, "cmdStop");
+        click(p, form, "cmdStop");
         check.look();
     }
-    clickControl(p, form, "cmdStart");
+    click(p, form, "cmdStart");
     check.look();
 }
 
@@ -322,10 +309,10 @@ TEST_P(Legibility, EveryCaptionStaysClearOfTheOthersAndOfTheShapes)
     LocalPlatform p;
     for (const shell::FaceTableRow& row : shell::faceTable()) p.runtime.registerForm(row.name, row.make);
     p.clock.setMs(Midnight.localMs() - 1000 + 200);
-    p.runtime.dispatch([&] { p.runtime.show(run.window); });
+    testing_support::Driver(p).open(run.window);
     Form* form = p.runtime.find(run.window);
     ASSERT_NE(form, nullptr);
-    for (const char* menu : run.reveal) clickMenu(p, *form, menu);
+    for (const char* menu : run.reveal) click(p, *form, menu);
 
     LegibilityCheck check(*form, [&p] { return timeText(p.clock.ms()); });
     run.drive(p, *form, check);

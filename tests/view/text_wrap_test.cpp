@@ -77,8 +77,7 @@ TEST_F(TextWrapTest, TheWebAddressStandsWholeOnOneLineAtEveryWidth)
 TEST_F(TextWrapTest, TheAboutNotesKeepTheAddressWholeAndTheRightsLineFitsItsCentredBox)
 {
     p.runtime.registerForm(shell::names::About, shell::makeAboutWindow);
-    p.runtime.dispatch([&] { p.runtime.show(shell::names::About); });
-    Form& about = *p.runtime.find(shell::names::About);
+    Form& about = open(shell::names::About);
 
     const auto& distribution = static_cast<const Label&>(*about.find("lblMarlixclock"));
     EXPECT_TRUE(qt::laidOutCaption(distribution).contains(Address)) << qt::laidOutCaption(distribution).toStdString();

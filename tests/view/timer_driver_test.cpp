@@ -47,9 +47,9 @@ protected:
 
     static constexpr int IntervalMs = 50;
     SettableClock clock;
-    testing_support::FakeMessageBox messages;
-    testing_support::FakeHelp help;
-    testing_support::FakeMail mail;
+    sim::SimMessageBox messages;
+    sim::SimHelp help;
+    sim::SimMail mail;
     testing_support::FakeLocale locale;
     Platform platform{clock, messages, help, mail, locale};
     Runtime runtime{platform, 2};

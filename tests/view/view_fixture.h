@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "support/fake_platform.h"
+#include "support/driver.h"
 #include "surface/qt/form_canvas.h"
 #include "surface/qt/form_window.h"
 #include "surface/qt/qt_view.h"
@@ -16,9 +16,11 @@ namespace view_tests {
 
 // A runtime on fake services with the Qt view attached; windows are made but
 // never shown on screen.
-class ViewFixture : public ::testing::Test {
+class ViewFixture : public ::testing::Test,
+                    protected testing_support::OnFakePlatform,
+                    protected testing_support::Driver {
 protected:
-    ViewFixture() { view.setShowWindows(false); }
+    ViewFixture() : Driver(p) { view.setShowWindows(false); }
     ~ViewFixture() override
     {
         // Let deferred deletions and the end-of-program quit run now, not in a later test.
@@ -26,6 +28,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    using Driver::open;
     // Registers a window 300 x 200 px built by `build` and opens it.
     surface::Form& open(const std::string& name, std::function<void(surface::Form&)> build)
     {
@@ -37,13 +40,11 @@ protected:
             build(*form);
             return form;
         });
-        p.runtime.dispatch([&] { p.runtime.show(name); });
-        return *p.runtime.find(name);
+        return Driver::open(name);
     }
 
     surface::qt::FormCanvas& canvasOf(const surface::Form& form) { return *view.windowOf(form)->canvas(); }
 
-    testing_support::FakePlatform p;
     surface::qt::QtView view{p.runtime};
 };
 
@@ -60,7 +61,7 @@ inline void sendMouse(QWidget& widget, QEvent::Type type, QPoint at)
     QApplication::sendEvent(&widget, &event);
 }
 
-inline void click(QWidget& widget, QPoint at)
+inline void mouseClick(QWidget& widget, QPoint at)
 {
     sendMouse(widget, QEvent::MouseButtonPress, at);
     sendMouse(widget, QEvent::MouseButtonRelease, at);

@@ -1,8 +1,8 @@
 #include "scenario_runner.h"
 
-#include <algorithm>
 #include <cmath>
 #include <istream>
+#include <map>
 #include <ostream>
 
 #include "line_parse.h"
@@ -46,6 +46,13 @@ std::string firstWord(const std::string& text, std::string& rest)
     return t.substr(0, end);
 }
 
+// What the mail system answers sign-on with, by the scenario's word for it.
+const std::map<std::string, int> MailAnswers = {
+    {"ok", 0},
+    {"cancel", surface::MailLoginCancelled},
+    {"fail", surface::MailFailure},
+};
+
 std::string stripRight(std::string s)
 {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
@@ -55,21 +62,35 @@ std::string stripRight(std::string s)
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(PngWriter writePng)
-    : log_(clock_),
-      messages_(log_, shell::settings::ApplicationTitle),
-      help_(log_),
-      mail_(log_),
-      platform_{clock_, messages_, help_, mail_, locale_},
-      runtime_(std::make_unique<surface::Runtime>(platform_)),
-      shell_(std::make_unique<shell::Shell>(*runtime_)),
-      writePng_(std::move(writePng))
+    : shell_(std::make_unique<shell::Shell>(runtime_)), writePng_(std::move(writePng))
 {
-    runtime_->addListener(&log_);
+    runtime_.addListener(&log_);
+    logServices();
 }
 
 ScenarioRunner::~ScenarioRunner()
 {
-    runtime_->removeListener(&log_);
+    runtime_.removeListener(&log_);
+}
+
+// Message boxes, help and mail calls go into the event record as they come.
+void ScenarioRunner::logServices()
+{
+    // A box without a title of its own shows the application's title, as the desktop's does.
+    sim_.messages.whileOpen = [this](const sim::ShownMessage& m) {
+        const std::string title = m.title.empty() ? shell::settings::ApplicationTitle : m.title;
+        const char* icon = m.icon == surface::MessageIcon::Information ? "information" : "none";
+        log_.add("message", {{"text", jsonString(m.text)}, {"title", jsonString(title)}, {"icon", jsonString(icon)}});
+    };
+    sim_.help.onRequest = [this](const std::string& file, int command) {
+        log_.add("help", {{"file", jsonString(file)}, {"command", std::to_string(command)}});
+    };
+    sim_.mail.onCall = [this](const std::string& call, const std::string& recipient) {
+        if (call == "send")
+            log_.add("mail", {{"call", jsonString(call)}, {"recipient", jsonString(recipient)}});
+        else
+            log_.add("mail", {{"call", jsonString(call)}});
+    };
 }
 
 int ScenarioRunner::run(std::istream& in, std::ostream& out, std::ostream& err)
@@ -105,15 +126,9 @@ void ScenarioRunner::runLine(const std::string& rawLine, std::ostream& out)
         if (!parse::isLocaleName(name)) throw LineError{"malformed locale name " + quoted(name)};
         locale_.setLocale(QLocale(QString::fromStdString(name)));
     } else if (command == "mail") {
-        const std::string answer = stripRight(trimLeft(args));
-        if (answer == "ok")
-            mail_.setAnswer(SimMail::Answer::Ok);
-        else if (answer == "cancel")
-            mail_.setAnswer(SimMail::Answer::Cancel);
-        else if (answer == "fail")
-            mail_.setAnswer(SimMail::Answer::Fail);
-        else
-            throw LineError{"mail takes ok, cancel or fail"};
+        const auto answer = MailAnswers.find(stripRight(trimLeft(args)));
+        if (answer == MailAnswers.end()) throw LineError{"mail takes ok, cancel or fail"};
+        sim_.mail.signOnError = answer->second;
     } else if (command == "start") {
         if (!stripRight(args).empty()) throw LineError{"start takes no argument"};
         if (started_) throw LineError{"the program has already started"};
@@ -123,7 +138,7 @@ void ScenarioRunner::runLine(const std::string& rawLine, std::ostream& out)
         advance(stripRight(trimLeft(args)));
     } else if (command == "dump") {
         if (!stripRight(args).empty()) throw LineError{"dump takes no argument"};
-        out << stateDocument(*runtime_, runtime_->ended(), log_.take()) << "\n";
+        out << stateDocument(runtime_, runtime_.ended(), log_.take()) << "\n";
         out.flush();
     } else if (command == "click" || command == "dblclick" || command == "type" || command == "close" ||
                command == "png") {
@@ -137,9 +152,13 @@ void ScenarioRunner::setClock(const std::string& args)
 {
     const auto when = parse::dateTime(args);
     if (!when) throw LineError{"clock takes YYYY-MM-DD HH:MM:SS[.mmm] (a real date)"};
-    clock_.setMs(surface::daysFromCivil(when->date.year, when->date.month, when->date.day) * MsPerDay + when->msOfDay);
+    const std::int64_t ms =
+        surface::daysFromCivil(when->date.year, when->date.month, when->date.day) * MsPerDay + when->msOfDay;
     // After start a new time is a jump of the system clock: timers re-align, none fires for it.
-    if (started_) runtime_->clockJumped();
+    if (started_)
+        sim_.jumpTo(ms);
+    else
+        sim_.clock.setMs(ms);
 }
 
 void ScenarioRunner::advance(const std::string& args)
@@ -147,33 +166,19 @@ void ScenarioRunner::advance(const std::string& args)
     if (!args.empty() && args[0] == '+') {
         const auto ms = parse::secondsFromNow(args);
         if (!ms) throw LineError{"advance takes +SECONDS (a decimal number)"};
-        advanceTo(clock_.ms() + *ms);
+        sim_.advanceBy(*ms);
         return;
     }
     const auto msOfDay = parse::timeOfDay(args);
     if (!msOfDay) throw LineError{"advance takes HH:MM:SS[.mmm] or +SECONDS"};
-    const std::int64_t dayStart = clock_.ms() - (((clock_.ms() % MsPerDay) + MsPerDay) % MsPerDay);
-    std::int64_t target = dayStart + *msOfDay;
-    if (target <= clock_.ms()) target += MsPerDay;
-    advanceTo(target);
-}
-
-void ScenarioRunner::advanceTo(std::int64_t targetMs)
-{
-    for (;;) {
-        const auto due = runtime_->scheduler().nextDue();
-        if (!due || *due > targetMs || runtime_->ended()) break;
-        clock_.setMs(std::max(clock_.ms(), *due));
-        runtime_->fireDue(clock_.ms());
-    }
-    clock_.setMs(targetMs);
+    sim_.advanceToTimeOfDay(*msOfDay);
 }
 
 Form& ScenarioRunner::openWindow(const std::string& name)
 {
     if (name.empty()) throw LineError{"a window name is missing"};
-    if (!runtime_->knows(name)) throw LineError{"unknown window " + quoted(name)};
-    Form* form = runtime_->find(name);
+    if (!runtime_.knows(name)) throw LineError{"unknown window " + quoted(name)};
+    Form* form = runtime_.find(name);
     if (!form) throw LineError{"window " + quoted(name) + " is not open"};
     return *form;
 }
@@ -186,7 +191,7 @@ void ScenarioRunner::act(const std::string& command, const std::string& args)
 
     if (command == "close") {
         if (!stripRight(rest).empty()) throw LineError{"close takes only a window name"};
-        runtime_->dispatch([&] { runtime_->close(windowName); });
+        runtime_.dispatch([&] { runtime_.close(windowName); });
         return;
     }
     if (command == "png") {
@@ -209,7 +214,7 @@ void ScenarioRunner::act(const std::string& command, const std::string& args)
         if (command != "click") throw LineError{quoted(controlName) + " is a menu entry"};
         // A sub-menu title only opens its sub-menu.
         if (item->isSubMenu() || !item->onClick) return;
-        runtime_->dispatch([item] { item->onClick(); });
+        runtime_.dispatch([item] { item->onClick(); });
         return;
     }
     Control* control = form.find(controlName);
@@ -220,11 +225,11 @@ void ScenarioRunner::act(const std::string& command, const std::string& args)
         if (control->kind() != surface::ControlKind::TextBox)
             throw LineError{quoted(controlName) + " is not a text box"};
         auto* box = static_cast<surface::TextBox*>(control);
-        runtime_->dispatch([box, &text] { box->setText(text); });
+        runtime_.dispatch([box, &text] { box->setText(text); });
     } else if (command == "click") {
-        if (control->onClick) runtime_->dispatch([control] { control->onClick(control->index()); });
+        if (control->onClick) runtime_.dispatch([control] { control->onClick(control->index()); });
     } else {
-        if (control->onDblClick) runtime_->dispatch([control] { control->onDblClick(control->index()); });
+        if (control->onDblClick) runtime_.dispatch([control] { control->onDblClick(control->index()); });
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "event_log.h"
 #include "shell/shell.h"
-#include "sim_services.h"
+#include "sim_platform.h"
 #include "surface/qt/qt_locale.h"
 
 namespace scenario {
@@ -35,19 +35,16 @@ private:
     void runLine(const std::string& line, std::ostream& out);
     void setClock(const std::string& args);
     void advance(const std::string& args);
-    void advanceTo(std::int64_t targetMs);
     void act(const std::string& command, const std::string& args);
     surface::Form& openWindow(const std::string& name);
 
-    SimClock clock_;
-    EventLog log_;
-    RecordedMessageBox messages_;
-    RecordedHelp help_;
-    SimMail mail_;
+    void logServices();
+
     // Regional formats of a named locale, by the program's own rules.
     surface::qt::QtLocale locale_{QLocale(QStringLiteral("en_US"))};
-    surface::Platform platform_;
-    std::unique_ptr<surface::Runtime> runtime_;
+    sim::SimPlatform sim_{locale_};
+    surface::Runtime& runtime_ = sim_.runtime;
+    EventLog log_{sim_.clock};
     std::unique_ptr<shell::Shell> shell_;
     PngWriter writePng_;
     bool started_ = false;
