@@ -1,26 +1,14 @@
 #include "system_clock.h"
 
-#include <cstdlib>
 #include <ctime>
 
 namespace surface::qt {
-
-void SystemClock::checkZone(std::int64_t second) const
-{
-    const char* variable = std::getenv("TZ");
-    const bool changed = (variable != nullptr) != hadZoneVariable_ || (variable && zoneVariable_ != variable);
-    if (!changed && second == zoneCheckedAt_) return;
-    hadZoneVariable_ = variable != nullptr;
-    zoneVariable_ = variable ? variable : "";
-    zoneCheckedAt_ = second;
-    tzset();  // reads TZ, or looks whether the zone file changed
-}
 
 TimeReading SystemClock::now() const
 {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
-    checkZone(ts.tv_sec);
+    tzset();  // the zone may have changed since the last reading
     tm local{};
     localtime_r(&ts.tv_sec, &local);
     TimeReading t;
