@@ -11,6 +11,7 @@
 #include "shell/window_names.h"
 #include "surface/core/runtime.h"
 #include "surface/qt/display_check.h"
+#include "surface/qt/display_transfer.h"
 #include "surface/qt/help_viewer.h"
 #include "surface/qt/mail_xdg.h"
 #include "surface/qt/qt_locale.h"
@@ -42,6 +43,7 @@ void openStartFace(shell::Shell& shell)
 int main(int argc, char* argv[])
 {
     surface::qt::DisplayCheck displayCheck{std::filesystem::path(argv[0]).filename().string()};
+    surface::qt::chooseDisplayTransfer();
     QApplication app(argc, argv);
     displayCheck.done();
     QApplication::setApplicationName(QString::fromUtf8(shell::settings::ApplicationTitle));

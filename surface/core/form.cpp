@@ -63,7 +63,7 @@ int Form::zIndex(const Control& control) const
 
 TimeReading Form::now() const
 {
-    return runtime_.clock().now();
+    return runtime_.now();
 }
 
 std::string Form::accessibleDescription() const

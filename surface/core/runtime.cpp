@@ -1,6 +1,7 @@
 #include "runtime.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace surface {
 
@@ -72,11 +73,27 @@ void Runtime::close(const std::string& name)
 
 void Runtime::dispatch(const std::function<void()>& event)
 {
+    dispatchAt(event, std::nullopt);
+}
+
+void Runtime::dispatchAt(const std::function<void()>& event, const std::optional<TimeReading>& time)
+{
     if (ended_) return;
+    eventTime_ = time;
     ++depth_;
     event();
     --depth_;
+    // The event that was running around this one reads the clock again.
+    eventTime_.reset();
     if (depth_ == 0) finishEvent();
+}
+
+TimeReading Runtime::now()
+{
+    if (eventTime_) return *eventTime_;
+    const TimeReading t = clock().now();
+    if (depth_ > 0) eventTime_ = t;
+    return t;
 }
 
 void Runtime::finishEvent()
@@ -94,13 +111,27 @@ void Runtime::fireDue(std::int64_t nowMs)
     while (!ended_) {
         Timer* timer = scheduler_.takeDue(nowMs);
         if (!timer) break;
+        if (onTick) onTick(*timer);
         dispatch([timer] { timer->fire(); });
+    }
+}
+
+void Runtime::fireDue(const TimeReading& now)
+{
+    const std::int64_t nowMs = now.localMs();
+    std::optional<TimeReading> reading = now;
+    while (!ended_) {
+        Timer* timer = scheduler_.takeDue(nowMs);
+        if (!timer) break;
+        if (onTick) onTick(*timer);
+        // Only the first tick: a later one may run after a modal box of this one.
+        dispatchAt([timer] { timer->fire(); }, std::exchange(reading, std::nullopt));
     }
 }
 
 void Runtime::clockJumped()
 {
-    scheduler_.realign(clock().now().localMs());
+    scheduler_.realign(now().localMs());
 }
 
 void Runtime::addListener(RuntimeListener* listener)
@@ -116,14 +147,14 @@ void Runtime::removeListener(RuntimeListener* listener)
 void Runtime::timerChanged(Timer& timer)
 {
     scheduler_.stop(timer);
-    if (timer.timerEnabled() && timer.interval() > 0) scheduler_.start(timer, clock().now().localMs());
+    if (timer.timerEnabled() && timer.interval() > 0) scheduler_.start(timer, now().localMs());
 }
 
 void Runtime::startTimers(Form& form)
 {
-    const std::int64_t now = clock().now().localMs();
+    const std::int64_t nowMs = now().localMs();
     for (Timer* t : form.timers())
-        if (t->timerEnabled() && t->interval() > 0) scheduler_.start(*t, now);
+        if (t->timerEnabled() && t->interval() > 0) scheduler_.start(*t, nowMs);
 }
 
 void Runtime::stopTimers(Form& form)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,12 +53,26 @@ public:
     bool isClosing(const std::string& name) const;
     const std::vector<Form*>& openForms() const { return open_; }  // in load order
     bool ended() const { return ended_; }
+    // Events may still reach `form`: it is the open window of its name and
+    // the program runs. False for a form already closed or replaced.
+    bool reaches(const Form* form) const { return form && !ended_ && find(form->name()) == form; }
 
     // Runs one event (a click, a close, a tick) to its end. Windows closed
     // during it are destroyed after it, and the program ends if none is open.
     void dispatch(const std::function<void()>& event);
     // Fires every timer due at `nowMs`, each as an event of its own.
     void fireDue(std::int64_t nowMs);
+    // The same, for a reading just taken: the first tick reads it as its
+    // time instead of reading the clock again.
+    void fireDue(const TimeReading& now);
+    // Told of each timer just before it ticks (the tick log).
+    std::function<void(const Timer&)> onTick;
+
+    // The time as the current event sees it: the clock is read at most once
+    // per event, so all the procedures of one tick read the same second and a
+    // tick costs one reading. Outside an event, and after an event nested in
+    // this one (a modal box), the clock is read afresh.
+    TimeReading now();
     // The clock was set: timers re-align without firing.
     void clockJumped();
 
@@ -71,6 +86,7 @@ private:
     void startTimers(Form& form);
     void stopTimers(Form& form);
     void finishEvent();
+    void dispatchAt(const std::function<void()>& event, const std::optional<TimeReading>& time);
 
     Platform& platform_;
     Scheduler scheduler_;
@@ -80,6 +96,7 @@ private:
     std::vector<std::string> closing_;
     std::vector<std::unique_ptr<Form>> graveyard_;
     std::vector<RuntimeListener*> listeners_;
+    std::optional<TimeReading> eventTime_;
     int depth_ = 0;
     bool ended_ = false;
 };

@@ -1,7 +1,11 @@
 #include "control_geometry.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
 
 #include "qt_style.h"
 #include "text_breaks.h"
@@ -12,6 +16,9 @@ namespace {
 constexpr qreal Px = TwipsPerPixel;
 // Antialiased edges bleed into the next pixel.
 constexpr qreal EdgeBleed = 1.0;
+// Pieces of a slanting stroke this long (in pixels) leave little but the
+// stroke in their boxes, and few enough of them to repaint cheaply.
+constexpr qreal StrokePieceLength = 16.0;
 }  // namespace
 
 QRectF toPixels(const Rect& r)
@@ -36,15 +43,60 @@ QString captionText(const Label& label)
     return text;
 }
 
-QString laidOutCaption(const Label& label)
+namespace {
+
+// A caption as a label lays it out: its lines and the size they take.
+struct LaidOut {
+    QString text;
+    QSizeF size;
+};
+
+LaidOut layOut(const Label& label, qreal wrapWidth)
 {
     const QString text = captionText(label);
-    if (!label.wordWrap) return text;
     const QFontMetricsF metrics(toQFont(label.font()));
-    const qreal width = toPixels(label.clientBounds()).width();
-    QStringList lines;
-    for (const QString& paragraph : text.split(QLatin1Char('\n'))) lines << wrapAtBlanks(paragraph, metrics, width);
-    return lines.join(QLatin1Char('\n'));
+    LaidOut result;
+    if (label.wordWrap) {
+        QStringList lines;
+        for (const QString& paragraph : text.split(QLatin1Char('\n')))
+            lines << wrapAtBlanks(paragraph, metrics, wrapWidth);
+        result.text = lines.join(QLatin1Char('\n'));
+    } else {
+        result.text = text;
+    }
+    const QStringList lines = result.text.split(QLatin1Char('\n'));
+    const qreal height = std::ceil(metrics.height() * lines.size());
+    qreal width = wrapWidth;  // wrapped text keeps its width and grows downwards
+    if (!label.wordWrap) {
+        width = 0;
+        for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+        width = std::ceil(width);
+    }
+    result.size = QSizeF(width, height);
+    return result;
+}
+
+// Labels show the same few captions over and over: each caption is measured
+// once per font (and width, when it wraps), not at every change and paint.
+LaidOut laidOut(const Label& label)
+{
+    using Key = std::tuple<std::string, std::string, double, bool, bool, qreal>;
+    static std::map<Key, LaidOut> cache;
+    constexpr std::size_t Limit = 1024;  // a bound for captions that never repeat
+
+    const qreal wrapWidth = label.wordWrap ? toPixels(label.clientBounds()).width() : 0;
+    const Font& font = label.font();
+    Key key{label.caption(), font.family, font.points, font.bold, label.wordWrap, wrapWidth};
+    if (const auto it = cache.find(key); it != cache.end()) return it->second;
+    if (cache.size() >= Limit) cache.clear();
+    return cache.emplace(std::move(key), layOut(label, wrapWidth)).first->second;
+}
+
+}  // namespace
+
+QString laidOutCaption(const Label& label)
+{
+    return laidOut(label).text;
 }
 
 QRectF labelArea(const Label& label)
@@ -52,19 +104,7 @@ QRectF labelArea(const Label& label)
     const QRectF designed = toPixels(label.clientBounds());
     if (!label.autoSize) return designed;
 
-    const QFontMetricsF metrics(toQFont(label.font()));
-    const QStringList lines = laidOutCaption(label).split(QLatin1Char('\n'));
-    const qreal height = std::ceil(metrics.height() * lines.size());
-    QSizeF size;
-    if (label.wordWrap) {
-        // Wrapped text keeps its width and grows downwards.
-        size = QSizeF(designed.width(), height);
-    } else {
-        qreal width = 0;
-        for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-        size = QSizeF(std::ceil(width), height);
-    }
-
+    const QSizeF size = laidOut(label).size;
     qreal left = designed.left();
     if (label.alignment == Alignment::Right) left = designed.right() - size.width();
     if (label.alignment == Alignment::Center) left = designed.center().x() - size.width() / 2;
@@ -85,6 +125,26 @@ QRectF drawnArea(const Control& control)
         }
         default: return toPixels(control.clientBounds());
     }
+}
+
+std::vector<QRectF> strokePieces(const Line& line)
+{
+    if (line.from.x == line.to.x || line.from.y == line.to.y) return {drawnArea(line)};
+    // The stroke runs along the middle of the pixels its ends name.
+    const QPointF middle(0.5, 0.5);
+    const Point o = line.origin();
+    const QPointF from = QPointF((line.from.x + o.x) / Px, (line.from.y + o.y) / Px) + middle;
+    const QPointF to = QPointF((line.to.x + o.x) / Px, (line.to.y + o.y) / Px) + middle;
+    const qreal reach = line.width / 2.0 + 2 * EdgeBleed;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(QLineF(from, to).length() / StrokePieceLength)));
+    std::vector<QRectF> result;
+    result.reserve(static_cast<std::size_t>(pieces));
+    for (int i = 0; i < pieces; ++i) {
+        const QPointF a = from + (to - from) * (static_cast<qreal>(i) / pieces);
+        const QPointF b = from + (to - from) * (static_cast<qreal>(i + 1) / pieces);
+        result.push_back(QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach));
+    }
+    return result;
 }
 
 QRectF containerClip(const Control& control, const QRectF& whole)

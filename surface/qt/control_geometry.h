@@ -2,6 +2,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 #include "surface/core/controls.h"
 
@@ -24,6 +25,9 @@ QRectF labelArea(const Label& label);
 // Everything a control may paint, in client pixels, including the half of a
 // wide border or line that lies outside its rectangle.
 QRectF drawnArea(const Control& control);
+// Boxes that together cover all a line paints: its drawn area for a level or
+// upright line, short pieces along a slanting one, whose box is mostly empty.
+std::vector<QRectF> strokePieces(const Line& line);
 // The part of the client area where a control is allowed to draw: its
 // containers' rectangles; the whole area for a control outside any.
 QRectF containerClip(const Control& control, const QRectF& whole);

@@ -95,10 +95,35 @@ private:
     const Label* label_;
 };
 
-// A client area: its children are what the canvas accessibility lists.
+// What the form says it shows, built when a screen reader asks for it.
+QString formDescription(const Form* form)
+{
+    return form ? QString::fromStdString(form->accessibleDescription()) : QString();
+}
+
+// A window: a frame or a dialog, described by the time it shows.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    WindowAccessible(FormWindow* window, QAccessible::Role role) : QAccessibleWidget(window, role) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description) return formDescription(static_cast<FormWindow*>(widget())->form());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A client area: its children are what the canvas accessibility lists; it is
+// described as its window is.
 class CanvasAccessible : public QAccessibleWidget {
 public:
     explicit CanvasAccessible(FormCanvas* canvas) : QAccessibleWidget(canvas, QAccessible::Client) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description) return formDescription(static_cast<FormCanvas*>(widget())->form());
+        return QAccessibleWidget::text(t);
+    }
 
     int childCount() const override { return static_cast<int>(kids().size()); }
 
@@ -133,7 +158,7 @@ QAccessibleInterface* makeInterface(const QString& /*className*/, QObject* objec
 {
     if (auto* window = qobject_cast<FormWindow*>(object)) {
         const bool dialog = window->form() && window->form()->design.border == BorderStyle::FixedDialog;
-        return new QAccessibleWidget(window, dialog ? QAccessible::Dialog : QAccessible::Window);
+        return new WindowAccessible(window, dialog ? QAccessible::Dialog : QAccessible::Window);
     }
     if (auto* canvas = qobject_cast<FormCanvas*>(object)) return new CanvasAccessible(canvas);
     return nullptr;

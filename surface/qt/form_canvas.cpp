@@ -77,14 +77,9 @@ void FormCanvas::detach()
     for (auto& [control, widget] : widgets_) widget->disconnect(this);
 }
 
-bool FormCanvas::alive() const
-{
-    return form_ && runtime_.find(form_->name()) == form_ && !runtime_.ended();
-}
-
 void FormCanvas::dispatch(const std::function<void()>& event)
 {
-    if (alive()) runtime_.dispatch(event);
+    if (runtime_.reaches(form_)) runtime_.dispatch(event);
 }
 
 void FormCanvas::click(Control* control)
@@ -216,6 +211,11 @@ void FormCanvas::controlChanged(const Control& control, const Rect& oldClientAre
         return;
     }
     if (control.kind() == ControlKind::Label) labelChanged(static_cast<const Label&>(control));
+    if (control.kind() == ControlKind::Line && oldClientArea == control.clientBounds()) {
+        // A line that came or went: only what lies under its stroke.
+        requestStroke(static_cast<const Line&>(control));
+        return;
+    }
     // The old place and the new one, each on its own: a control that moves
     // far leaves the pixels between untouched.
     const qreal margin = overhang(control);
@@ -257,13 +257,28 @@ void FormCanvas::requestUpdate(const QRectF& area)
     update(dirty);
 }
 
+void FormCanvas::requestStroke(const Line& line)
+{
+    // A slanting line's box is mostly not the line: the stroke is covered by
+    // short pieces instead, so the other controls in that box (the rays of a
+    // fan crossing it) are redrawn only where they meet this one.
+    QRegion region;
+    for (const QRectF& piece : strokePieces(line)) {
+        const QRect dirty = enclosingPixels(piece) & rect();
+        if (dirty.isEmpty()) continue;
+        if (updateHook_) updateHook_(dirty);
+        region += dirty;
+    }
+    if (!region.isEmpty()) update(region);
+}
+
 // Painting and input -------------------------------------------------------------
 
 void FormCanvas::paintEvent(QPaintEvent* event)
 {
     if (!form_) return;
     QPainter painter(this);
-    paintForm(painter, *form_, event->rect());
+    paintForm(painter, *form_, event->region());
 }
 
 Control* FormCanvas::controlAt(QPointF px) const

@@ -52,11 +52,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool alive() const;
     void dispatch(const std::function<void()>& event);
     void click(Control* control);
     void doubleClick(Control* control);
     void requestUpdate(const QRectF& area);
+    void requestStroke(const Line& line);
     void createWidget(Control& control);
     void syncWidget(const Control& control);
     void rememberArea(const Control& control);

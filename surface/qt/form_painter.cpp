@@ -130,7 +130,15 @@ void paintPicture(QPainter& p, const Picture& picture, qreal dpr)
     if (picture.stretch) {
         const QSize size(static_cast<int>(std::ceil(area.width())), static_cast<int>(std::ceil(area.height())));
         const QPixmap pixmap = cache.pixmap(picture.image, size, dpr);
-        if (!pixmap.isNull()) p.drawPixmap(area, pixmap, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
+        if (pixmap.isNull()) return;
+        // Drawn at its own size on whole pixels, the picture is a plain copy:
+        // without smoothing Qt copies it directly rather than sample each pixel.
+        const QTransform toDevice = p.deviceTransform();
+        const QRectF device = toDevice.mapRect(area);
+        if (toDevice.type() <= QTransform::TxTranslate && device.size() == QSizeF(pixmap.size()) &&
+            device.topLeft() == QPointF(device.topLeft().toPoint()))
+            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawPixmap(area, pixmap, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
         return;
     }
     QSize natural(picture.naturalWidth, picture.naturalHeight);
@@ -158,15 +166,11 @@ void paintControl(QPainter& p, const Control& control, const DeviceGrid& grid)
 
 }  // namespace
 
-void paintForm(QPainter& painter, const Form& form, const QRect& dirtyPx)
-{
-    // Device pixels, for crisp strokes and pictures rendered at full resolution.
-    const DeviceGrid grid(painter);
+namespace {
 
+void paintArea(QPainter& painter, const Form& form, const QRect& dirtyPx, const DeviceGrid& grid)
+{
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(dirtyPx, Qt::IntersectClip);
     painter.fillRect(dirtyPx, toQColor(form.design.backColor));
 
@@ -181,6 +185,23 @@ void paintForm(QPainter& painter, const Form& form, const QRect& dirtyPx)
         paintControl(painter, control, grid);
         painter.restore();
     }
+    painter.restore();
+}
+
+}  // namespace
+
+void paintForm(QPainter& painter, const Form& form, const QRegion& dirtyPx)
+{
+    // Device pixels, for crisp strokes and pictures rendered at full resolution.
+    const DeviceGrid grid(painter);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Each rectangle on its own: a plain rectangle as the clip keeps Qt's
+    // fills and picture blits on their direct paths, on this thread.
+    for (const QRect& rect : dirtyPx) paintArea(painter, form, rect, grid);
     painter.restore();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QPainter>
-#include <QRect>
+#include <QRegion>
 
 #include "surface/core/form.h"
 
@@ -11,6 +11,6 @@ namespace surface::qt {
 // colour, then every shown shape, label, line and picture from the back of the
 // drawing order to the front. Text boxes and buttons are real widgets and are
 // not drawn here.
-void paintForm(QPainter& painter, const Form& form, const QRect& dirtyPx);
+void paintForm(QPainter& painter, const Form& form, const QRegion& dirtyPx);
 
 }  // namespace surface::qt

@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
@@ -56,7 +57,7 @@ FormWindow::FormWindow(Form& form, Runtime& runtime) : QWidget(nullptr), form_(&
         // window grows taller, never wider.
         bar_ = new WrappingMenuBar(this);
         menus_ = std::make_unique<FormMenuBar>(*bar_, form.menus(), [this](MenuItem& item) {
-            if (alive() && item.onClick) runtime_.dispatch([&item] { item.onClick(); });
+            if (runtime_.reaches(form_) && item.onClick) runtime_.dispatch([&item] { item.onClick(); });
         });
         layout->setMenuBar(bar_);
     }
@@ -66,14 +67,13 @@ FormWindow::FormWindow(Form& form, Runtime& runtime) : QWidget(nullptr), form_(&
     layout->addWidget(canvas_);
 
     // Screen readers name the window and its picture by the caption and read
-    // the time from the description.
+    // the time from the description, which their interfaces build on demand.
     const QString name = QString::fromStdString(form.design.caption).trimmed();
     setAccessibleName(name);
     canvas_->setAccessibleName(name);
-    describeTimer_.setSingleShot(true);
-    describeTimer_.setInterval(0);  // once all the changes of one event are in
-    connect(&describeTimer_, &QTimer::timeout, this, &FormWindow::describe);
-    describe();
+    announceTimer_.setSingleShot(true);
+    announceTimer_.setInterval(0);  // once all the changes of one event are in
+    connect(&announceTimer_, &QTimer::timeout, this, &FormWindow::announceDescription);
 }
 
 FormWindow::~FormWindow()
@@ -91,14 +91,9 @@ void FormWindow::detach()
     if (!form_) return;
     if (windows().value(form_) == this) windows().remove(form_);
     form_ = nullptr;
-    describeTimer_.stop();
+    announceTimer_.stop();
     canvas_->detach();
     if (menus_) menus_->detach();
-}
-
-bool FormWindow::alive() const
-{
-    return form_ && runtime_.find(form_->name()) == form_ && !runtime_.ended();
 }
 
 void FormWindow::applyFrame()
@@ -167,7 +162,7 @@ void FormWindow::showAndRaise()
 
 void FormWindow::requestClose()
 {
-    if (!alive()) return;
+    if (!runtime_.reaches(form_)) return;
     const std::string name = form_->name();
     Runtime& runtime = runtime_;
     runtime.dispatch([&runtime, name] { runtime.close(name); });
@@ -191,45 +186,49 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void FormWindow::scheduleDescription()
+void FormWindow::noteChange()
 {
-    if (!describeTimer_.isActive()) describeTimer_.start();
+    // Nobody listening: nothing is built or sent. A screen reader that comes
+    // later reads the description afresh.
+    if (!form_ || !form_->design.tellsTime || !QAccessible::isActive()) return;
+    // Within an event this is the event's own reading, not a new one.
+    const std::int64_t second = runtime_.now().localMs() / 1000;
+    if (second == announcedSecond_) return;
+    announcedSecond_ = second;
+    if (!announceTimer_.isActive()) announceTimer_.start();
 }
 
-void FormWindow::describe()
+void FormWindow::announceDescription()
 {
     if (!form_) return;
-    const std::int64_t second = form_->now().localMs() / 1000;
-    if (second == describedSecond_) return;
-    describedSecond_ = second;
-    const QString text = QString::fromStdString(form_->accessibleDescription());
-    if (text == accessibleDescription()) return;
-    setAccessibleDescription(text);
-    canvas_->setAccessibleDescription(text);
+    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(canvas_)}) {
+        QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void FormWindow::controlChanged(const Control& control, const Rect& oldClientArea)
 {
     canvas_->controlChanged(control, oldClientArea);
-    scheduleDescription();
+    noteChange();
 }
 
 void FormWindow::textChanged(const TextBox& box)
 {
     canvas_->textChanged(box);
-    scheduleDescription();
+    noteChange();
 }
 
 void FormWindow::menuChanged(const MenuItem& item)
 {
     if (menus_) menus_->update(item);
-    scheduleDescription();
+    noteChange();
 }
 
 void FormWindow::orderChanged()
 {
     canvas_->orderChanged();
-    scheduleDescription();
+    noteChange();
 }
 
 }  // namespace surface::qt

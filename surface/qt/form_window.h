@@ -48,9 +48,8 @@ private:
     void placeAtStart();
     void placeBeside(const QWidget& opener);
     void requestClose();
-    bool alive() const;
-    void scheduleDescription();
-    void describe();
+    void noteChange();
+    void announceDescription();
 
     Form* form_;
     Runtime& runtime_;
@@ -58,10 +57,11 @@ private:
     WrappingMenuBar* bar_ = nullptr;
     std::unique_ptr<FormMenuBar> menus_;
     bool placed_ = false;
-    // The accessible description follows the form's changes, at most once
-    // for each second of the clock.
-    QTimer describeTimer_;
-    std::int64_t describedSecond_ = -1;
+    // A listening screen reader is told that the description (the time
+    // shown) changed, at most once for each second of the clock; the text is
+    // built only when it asks for it.
+    QTimer announceTimer_;
+    std::int64_t announcedSecond_ = -1;
 };
 
 }  // namespace surface::qt

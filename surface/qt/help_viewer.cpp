@@ -34,11 +34,20 @@ QString escaped(const QString& text)
 
 }  // namespace
 
-HelpViewer::HelpViewer() : HelpViewer(programFolders()) {}
+HelpViewer::HelpViewer() : findProgramFolders_(true) {}
 
 HelpViewer::HelpViewer(QStringList folders)
 {
     for (const QString& folder : folders) addFolder(folders_, folder);
+}
+
+const QStringList& HelpViewer::folders() const
+{
+    if (findProgramFolders_) {
+        findProgramFolders_ = false;
+        for (const QString& folder : programFolders()) addFolder(folders_, folder);
+    }
+    return folders_;
 }
 
 HelpViewer::~HelpViewer()
@@ -64,7 +73,7 @@ QStringList HelpViewer::programFolders()
 QString HelpViewer::locate(const QString& file) const
 {
     if (!isBareName(file)) return {};
-    for (const QString& folder : folders_) {
+    for (const QString& folder : folders()) {
         const QFileInfo candidate(QDir(folder), file);
         if (!HelpFolder(folder).admit(candidate.absoluteFilePath()).isEmpty() && candidate.isReadable())
             return candidate.absoluteFilePath();
@@ -105,8 +114,8 @@ void HelpViewer::showMissing(const QString& file)
                        "<h2>Help is not available</h2><p>The help document <b>%1</b> was not found. "
                        "It was looked for in these folders:</p><ul>")
                        .arg(escaped(file.isEmpty() ? QStringLiteral("(no name)") : file));
-    for (const QString& folder : folders_) html += QStringLiteral("<li><tt>%1</tt></li>").arg(escaped(folder));
-    if (folders_.isEmpty()) html += QStringLiteral("<li>(no folders)</li>");
+    for (const QString& folder : folders()) html += QStringLiteral("<li><tt>%1</tt></li>").arg(escaped(folder));
+    if (folders().isEmpty()) html += QStringLiteral("<li>(no folders)</li>");
     html += QStringLiteral("</ul><p>Reinstalling Marlix Clock puts the help document back in place.</p>");
     ensureWindow()->setHtml(html);
     shownPath_.clear();

@@ -27,8 +27,9 @@ public:
 
     void showHelp(const std::string& file, int command) override;
 
-    // The folders searched, in order: absolute paths only.
-    const QStringList& folders() const { return folders_; }
+    // The folders searched, in order: absolute paths only. The program's own
+    // are looked up at the first request, not at start.
+    const QStringList& folders() const;
     // The document's full path, or empty when none of the folders holds it.
     QString locate(const QString& file) const;
 
@@ -43,7 +44,8 @@ private:
     HelpBrowser* ensureWindow();
     void showMissing(const QString& file);
 
-    QStringList folders_;
+    mutable QStringList folders_;
+    mutable bool findProgramFolders_ = false;
     QPointer<HelpBrowser> browser_;
     QString shownPath_;
 };

@@ -1,6 +1,7 @@
 #include "timer_driver.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -16,6 +17,7 @@ TimerDriver::TimerDriver(Runtime& runtime, QObject* parent) : QObject(parent), r
     lastMonotonicMs_ = monotonic_.elapsed();
     // MARLIX_TICK_LOG=<path> records each tick, for measuring how punctual they are.
     if (const char* path = std::getenv("MARLIX_TICK_LOG"); path && *path) tickLog_ = std::fopen(path, "a");
+    if (tickLog_) runtime_.onTick = [this](const Timer& timer) { logTick(timer); };
     runtime_.scheduler().onChanged = [this] { arm(); };
     arm();
 }
@@ -23,6 +25,7 @@ TimerDriver::TimerDriver(Runtime& runtime, QObject* parent) : QObject(parent), r
 TimerDriver::~TimerDriver()
 {
     runtime_.scheduler().onChanged = nullptr;
+    runtime_.onTick = nullptr;
     if (tickLog_) std::fclose(tickLog_);
 }
 
@@ -35,22 +38,22 @@ bool TimerDriver::clockWasSet(std::int64_t nowMs)
     return drift > JumpToleranceMs || drift < -JumpToleranceMs;
 }
 
+std::int64_t TimerDriver::estimatedNowMs() const
+{
+    return lastClockMs_ + (monotonic_.elapsed() - lastMonotonicMs_);
+}
+
 void TimerDriver::wake()
 {
-    const std::int64_t now = runtime_.clock().now().localMs();
-    if (clockWasSet(now)) {
+    // The one reading of the clock for this wake-up: the ticks it fires read
+    // it too.
+    const TimeReading now = runtime_.clock().now();
+    if (clockWasSet(now.localMs())) {
         runtime_.clockJumped();
         arm();
         return;
     }
-    // What Runtime::fireDue does, one timer at a time so that each can be logged.
-    Scheduler& scheduler = runtime_.scheduler();
-    while (!runtime_.ended()) {
-        Timer* due = scheduler.takeDue(now);
-        if (!due) break;
-        logTick(*due);
-        runtime_.dispatch([due] { due->fire(); });
-    }
+    runtime_.fireDue(now);
     arm();
 }
 
@@ -65,15 +68,20 @@ void TimerDriver::arm()
         timer_.stop();
         return;
     }
+    // Armed already for this very time (again at the end of a wake-up whose
+    // tick armed it): restarting the timer would gain nothing.
+    if (timer_.isActive() && armedFor_ == *next) return;
+    armedFor_ = *next;
     // Woken early, or armed again within a tick: just wait for what is left.
-    const std::int64_t wait = *next - runtime_.clock().now().localMs();
+    // The time is the last reading carried on by the monotonic clock; a
+    // setting of the clock since then is noticed at the next wake-up.
+    const std::int64_t wait = *next - estimatedNowMs();
     const std::int64_t clamped = std::clamp<std::int64_t>(wait, 0, std::numeric_limits<int>::max());
     timer_.start(static_cast<int>(clamped));
 }
 
 void TimerDriver::logTick(const Timer& timer)
 {
-    if (!tickLog_) return;
     std::fprintf(tickLog_, "%lld %s %s\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
                  timer.form().name().c_str(), timer.qualifiedName().c_str());
     std::fflush(tickLog_);

@@ -11,10 +11,12 @@
 namespace surface::qt {
 
 // Runs the runtime's timers on the Qt event loop: one precise single-shot
-// QTimer armed for the next due time. It also notices the system clock being
-// set, by comparing the clock's progress with a monotonic one, and has the
-// timers re-align. Works re-entrantly: a tick may open a message box whose
-// nested event loop wakes this driver again.
+// QTimer armed for the next due time. Each wake-up reads the clock once; the
+// ticks it fires take that reading, and the next wait is counted on the
+// monotonic clock from it. It also notices the system clock being set, by
+// comparing the clock's progress with the monotonic one, and has the timers
+// re-align. Works re-entrantly: a tick may open a message box whose nested
+// event loop wakes this driver again.
 class TimerDriver : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +33,8 @@ public:
 private:
     void arm();
     bool clockWasSet(std::int64_t nowMs);
+    // The last reading carried on by the monotonic clock, without reading again.
+    std::int64_t estimatedNowMs() const;
     void logTick(const Timer& timer);
 
     Runtime& runtime_;
@@ -38,6 +42,7 @@ private:
     QElapsedTimer monotonic_;
     std::int64_t lastClockMs_ = 0;
     std::int64_t lastMonotonicMs_ = 0;
+    std::int64_t armedFor_ = 0;  // the due time the timer is running for
     std::FILE* tickLog_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 // What screen readers get from the windows: a name from the caption, the
 // time shown in the description, and the menus' access keys.
+#include <QAccessible>
 #include <QKeySequence>
 
 #include "large_clock_fixture.h"
@@ -26,10 +27,13 @@ TEST_P(DescriptionTest, ReadsTheTimeShown)
     Form& form = openAt((row.hour + 23) % 24, 59, 58);
     p.advanceToTime(row.hour, row.minute, row.second);
     QCoreApplication::processEvents();
-    const qt::FormWindow& window = windowOf(form);
+    qt::FormWindow& window = windowOf(form);
     const QString expected = QStringLiteral("The time is ") + row.spoken;
-    EXPECT_EQ(window.accessibleDescription().toStdString(), expected.toStdString());
-    EXPECT_EQ(window.canvas()->accessibleDescription().toStdString(), expected.toStdString());
+    for (QWidget* widget : {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.canvas())}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), expected.toStdString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TimesOfDay, DescriptionTest,
@@ -53,7 +57,7 @@ TEST_F(LargeClockFixture, MenusKeepTheirAccessKeys)
     }
 }
 
-// A window whose description counts how often it is asked for.
+// A window whose description counts how often it is built.
 class CountingForm : public Form {
 public:
     using Form::Form;
@@ -65,8 +69,11 @@ public:
     mutable int asked = 0;
 };
 
-TEST_F(LargeClockFixture, DescriptionIsReadAtMostOncePerSecondOfChanges)
+// With no screen reader listening, the changes of many seconds build no
+// description; one that asks gets the time read then.
+TEST_F(LargeClockFixture, DescriptionIsBuiltOnlyWhenAScreenReaderAsks)
 {
+    ASSERT_FALSE(QAccessible::isActive());
     p.runtime.registerForm("frmBusy", [](Runtime& rt) {
         auto form = std::make_unique<CountingForm>(rt, "frmBusy");
         form->design.clientWidth = 100 * TwipsPerPixel;
@@ -79,22 +86,19 @@ TEST_F(LargeClockFixture, DescriptionIsReadAtMostOncePerSecondOfChanges)
     auto& form = static_cast<CountingForm&>(*p.runtime.find("frmBusy"));
     auto& lamp = static_cast<Shape&>(*form.find("shpLamp"));
     QCoreApplication::processEvents();
-    const int atOpen = form.asked;
 
-    // Many changes within one second, over several events: no new reading.
     for (int i = 0; i < 50; ++i) {
-        p.clock.set(2026, 12, 16, 8, 0, 0, 200 + i * 10);
-        lamp.setFillColor(Colour(i % 2 ? 0x0000FF : 0xFF0000));
+        p.clock.set(2026, 12, 16, 8, 0, i / 10, 200 + (i % 10) * 10);
+        p.runtime.dispatch([&] { lamp.setFillColor(Colour(i % 2 ? 0x0000FF : 0xFF0000)); });
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(form.asked, atOpen);
+    EXPECT_EQ(form.asked, 0);
 
-    // The next second's changes give one new reading.
     p.clock.set(2026, 12, 16, 8, 0, 1, 0);
-    for (int i = 0; i < 50; ++i) lamp.setFillColor(Colour(i % 2 ? 0x00FF00 : 0xFF0000));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(form.asked, atOpen + 1);
-    EXPECT_EQ(view.windowOf(form)->accessibleDescription().toStdString(), "The time is 8:00:01 AM");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(view.windowOf(form));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(QAccessible::Description).toStdString(), "The time is 8:00:01 AM");
+    EXPECT_EQ(form.asked, 1);
 }
 
 TEST(WindowNames, EveryWindowIsNamedByItsCaption)
