@@ -1,29 +1,31 @@
 # What a desktop needs to list, start and show the program, and the Debian
-# package that carries it all. Included at the end of the top-level file, after
+# package that carries it all. Included by the top-level file after
 # the program and its help document have their install rules.
 
-set(MARLIX_APP_ID "org.example.MarlixClock")  # the name main.cpp gives the desktop file
 set(MARLIX_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/assets/desktop)
 set(MARLIX_ICON_SIZES 16 24 32 48 64 128 256)
 
-# The metainfo carries the version and the web address, filled in here.
-set(MARLIX_METAINFO ${CMAKE_BINARY_DIR}/share/metainfo/${MARLIX_APP_ID}.metainfo.xml)
-configure_file(${MARLIX_DESKTOP_DIR}/${MARLIX_APP_ID}.metainfo.xml.in ${MARLIX_METAINFO} @ONLY)
+# The desktop entry and the metainfo are named after the desktop id and carry
+# the title, the version and the web address, filled in here.
+set(MARLIX_DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/share/applications/${MARLIX_DESKTOP_ID}.desktop)
+configure_file(${MARLIX_DESKTOP_DIR}/marlix-clock.desktop.in ${MARLIX_DESKTOP_ENTRY} @ONLY)
+set(MARLIX_METAINFO ${CMAKE_BINARY_DIR}/share/metainfo/${MARLIX_DESKTOP_ID}.metainfo.xml)
+configure_file(${MARLIX_DESKTOP_DIR}/marlix-clock.metainfo.xml.in ${MARLIX_METAINFO} @ONLY)
 
-install(FILES ${MARLIX_DESKTOP_DIR}/${MARLIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${MARLIX_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${MARLIX_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Icons: the drawing itself for any size, and pixel versions for the sizes
 # panels and menus ask for most (made once from the same drawing).
 install(FILES ${CMAKE_SOURCE_DIR}/assets/pictures/app-icon.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${MARLIX_APP_ID}.svg)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${MARLIX_DESKTOP_ID}.svg)
 foreach(size ${MARLIX_ICON_SIZES})
   set(icon_dir icons/hicolor/${size}x${size}/apps)
-  set(icon ${MARLIX_DESKTOP_DIR}/${icon_dir}/${MARLIX_APP_ID}.png)
+  set(icon ${MARLIX_DESKTOP_DIR}/${icon_dir}/app-icon.png)
   if(NOT EXISTS ${icon})
     message(FATAL_ERROR "Missing icon ${icon}: make it with rsvg-convert -w ${size} -h ${size} from app-icon.svg")
   endif()
-  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/${icon_dir})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/${icon_dir} RENAME ${MARLIX_DESKTOP_ID}.png)
 endforeach()
 
 # The licence, in the machine-readable form Debian reads, beside the program's
@@ -58,7 +60,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop novelty clock with fourteen faces
 # Debian shows each line of the long description indented by one blank, in
 # at most 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Marlix Clock shows the local time in fourteen faces, each a window of its\n\
+    "${MARLIX_APPLICATION_TITLE} shows the local time in fourteen faces, each a window of its\n\
 own: dial clocks of coloured discs and dots, binary, number-system, grid and\n\
 keyboard clocks, colour clocks, digital readouts with a target-time alarm,\n\
 and a stop watch. The Large clock is the hub that reaches the others.")

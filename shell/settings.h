@@ -5,6 +5,7 @@ namespace shell::settings {
 extern const char* const ProductWebAddress;
 extern const char* const SupportAddress;
 extern const char* const ApplicationTitle;
+extern const char* const DesktopId;
 extern const char* const AboutDistribution;
 extern const char* const AboutAuthorship;
 extern const char* const AboutRights;

@@ -44,7 +44,9 @@ const CommandBinding Bindings[] = {
 
 std::string versionNoticeText(bool fullStop)
 {
-    std::string text = "You can find the latest FREE version of Marlix Clock at ";
+    std::string text = "You can find the latest FREE version of ";
+    text += settings::ApplicationTitle;
+    text += " at ";
     text += settings::ProductWebAddress;
     if (fullStop) text += ".";
     return text;

@@ -14,9 +14,11 @@ run_packages=(
 )
 
 # The tests: test frameworks, the desktop-file, metainfo and package checkers,
-# an X server and a Wayland compositor to run the program on.
+# an X server and a Wayland compositor to run the program on, and the
+# formatter CI checks the sources with.
 test_packages=(
   libgtest-dev googletest
+  clang-format
   librapidcheck-dev
   python3 strace locales
   desktop-file-utils appstream

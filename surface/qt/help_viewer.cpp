@@ -85,7 +85,7 @@ HelpBrowser* HelpViewer::ensureWindow()
 {
     if (!browser_) {
         browser_ = new HelpBrowser;
-        browser_->setWindowTitle(QStringLiteral("Marlix Clock Help"));
+        browser_->setWindowTitle(QStringLiteral(MARLIX_APPLICATION_TITLE " Help"));
         browser_->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-clock.svg")));
         browser_->setAttribute(Qt::WA_QuitOnClose, false);
         browser_->resize(620, 700);
@@ -116,7 +116,8 @@ void HelpViewer::showMissing(const QString& file)
                        .arg(escaped(file.isEmpty() ? QStringLiteral("(no name)") : file));
     for (const QString& folder : folders()) html += QStringLiteral("<li><tt>%1</tt></li>").arg(escaped(folder));
     if (folders().isEmpty()) html += QStringLiteral("<li>(no folders)</li>");
-    html += QStringLiteral("</ul><p>Reinstalling Marlix Clock puts the help document back in place.</p>");
+    html +=
+        QStringLiteral("</ul><p>Reinstalling " MARLIX_APPLICATION_TITLE " puts the help document back in place.</p>");
     ensureWindow()->setHtml(html);
     shownPath_.clear();
 }

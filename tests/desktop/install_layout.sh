@@ -2,14 +2,15 @@
 # Installs the build into a scratch prefix and checks that a desktop finds
 # everything there: the program, its help document, its manual page, the
 # licence, the desktop entry, the metainfo and the icons, each at its
-# freedesktop place and consistent with the others. Usage: install_layout.sh BUILD_DIR
+# freedesktop place and consistent with the others.
+# Usage: install_layout.sh BUILD_DIR DESKTOP_ID
 set -euo pipefail
 build=$1
+id=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-id=org.example.MarlixClock
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 expect_file() { [ -f "$prefix/$1" ] || fail "missing $1"; }

@@ -9,12 +9,12 @@ namespace {
 
 using namespace surface;
 
-class CountingClock : public testing_support::FakeClock {
+class CountingClock : public sim::SimClock {
 public:
     TimeReading now() const override
     {
         ++reads;
-        return FakeClock::now();
+        return SimClock::now();
     }
     mutable int reads = 0;
 };
@@ -41,9 +41,9 @@ protected:
     }
 
     CountingClock clock;
-    testing_support::FakeMessageBox messages;
-    testing_support::FakeHelp help;
-    testing_support::FakeMail mail;
+    sim::SimMessageBox messages;
+    sim::SimHelp help;
+    sim::SimMail mail;
     testing_support::FakeLocale locale;
     Platform platform{clock, messages, help, mail, locale};
     Runtime runtime{platform, 2};

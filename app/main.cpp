@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromUtf8(shell::settings::ApplicationTitle));
     // No display name: the platform would append it to every window title, and
     // the captions are the titles.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.MarlixClock"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(shell::settings::DesktopId));
     // The program ends by its own rule, when no window is open after an event.
     QApplication::setQuitOnLastWindowClosed(false);
 
