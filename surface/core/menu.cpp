@@ -34,6 +34,9 @@ void MenuItem::addAll(std::span<const MenuEntryDesign> entries)
     for (const MenuEntryDesign& entry : entries) add(entry.name, entry.caption);
 }
 
-void MenuItem::changed() { form_.menuChanged(*this); }
+void MenuItem::changed()
+{
+    form_.menuChanged(*this);
+}
 
 }  // namespace surface

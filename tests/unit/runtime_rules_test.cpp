@@ -30,10 +30,11 @@ protected:
             p.runtime.registerForm(name, [this, name](Runtime& rt) {
                 auto form = std::make_unique<ProbeForm>(rt, name, log);
                 auto it = unloadActions.find(name);
-                if (it != unloadActions.end()) form->onQueryUnload = [this, action = it->second] {
-                    log.push_back("QueryUnload");
-                    action();
-                };
+                if (it != unloadActions.end())
+                    form->onQueryUnload = [this, action = it->second] {
+                        log.push_back("QueryUnload");
+                        action();
+                    };
                 return form;
             });
     }
