@@ -26,6 +26,17 @@ struct FakeLocaleHolder {
     FakeLocale locale;
 };
 
+// The simulated services and the fake regional formats around a clock of the
+// test's own, for tests that count or steer the clock's readings themselves.
+struct ServicesAround {
+    explicit ServicesAround(surface::Clock& clock) : platform{clock, messages, help, mail, locale} {}
+    sim::SimMessageBox messages;
+    sim::SimHelp help;
+    sim::SimMail mail;
+    FakeLocale locale;
+    surface::Platform platform;
+};
+
 // The simulated platform with the fake regional formats.
 struct FakePlatform : FakeLocaleHolder, sim::SimPlatform {
     FakePlatform() : sim::SimPlatform(FakeLocaleHolder::locale) {}

@@ -41,12 +41,8 @@ protected:
     }
 
     CountingClock clock;
-    sim::SimMessageBox messages;
-    sim::SimHelp help;
-    sim::SimMail mail;
-    testing_support::FakeLocale locale;
-    Platform platform{clock, messages, help, mail, locale};
-    Runtime runtime{platform, 2};
+    testing_support::ServicesAround services{clock};
+    Runtime runtime{services.platform, 2};
     std::vector<TimeReading> seen;
     std::vector<std::string> told;
     std::function<void()> duringTick;

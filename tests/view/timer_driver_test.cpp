@@ -47,12 +47,8 @@ protected:
 
     static constexpr int IntervalMs = 50;
     SettableClock clock;
-    sim::SimMessageBox messages;
-    sim::SimHelp help;
-    sim::SimMail mail;
-    testing_support::FakeLocale locale;
-    Platform platform{clock, messages, help, mail, locale};
-    Runtime runtime{platform, 2};
+    testing_support::ServicesAround services{clock};
+    Runtime runtime{services.platform, 2};
     qt::TimerDriver driver{runtime};
     int ticks = 0;
     std::function<void()> onTick;
