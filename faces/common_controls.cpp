@@ -16,8 +16,8 @@ Picture& addLogo(Form& form, const char* name, Rect place, const char* image)
 {
     Picture& logo = form.add<Picture>(name);
     logo.setBounds(place);
-    logo.image = image;
-    logo.stretch = true;
+    logo.designImage(image);
+    logo.designStretch(true);
     return logo;
 }
 

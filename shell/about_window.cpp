@@ -29,29 +29,29 @@ AboutWindow::AboutWindow(Runtime& runtime) : Form(runtime, names::About)
 
     auto& close = add<Button>("cmdClose");
     close.setBounds({1290, 2355, 615, 255});
-    close.caption = "Close";
-    close.graphical = true;
-    close.backColor = Colour(0xC0E0FF);
+    close.designCaption("Close");
+    close.designGraphical(true);
+    close.designBack(Colour(0xC0E0FF));
     close.onClick = [this](int) { cmdClose_Click(); };
 
     auto& rights = add<Label>("lblRights");
     rights.setBounds({855, 2055, 1605, 195});
     rights.designCaption(settings::AboutRights);
-    rights.autoSize = true;
+    rights.designAutoSize(true);
     // Sized to its text about the middle of its box, which is the middle of the window.
-    rights.alignment = Alignment::Center;
+    rights.designAlignment(Alignment::Center);
 
     auto& authorship = add<Label>("lblMarlixclock2");
     authorship.setBounds({240, 1260, 2925, 615});
     authorship.designCaption(settings::AboutAuthorship);
-    authorship.alignment = Alignment::Center;
-    authorship.wordWrap = true;
+    authorship.designAlignment(Alignment::Center);
+    authorship.designWordWrap(true);
 
     auto& distribution = add<Label>("lblMarlixclock");
     distribution.setBounds({180, 180, 2895, 1050});
     distribution.designCaption(settings::AboutDistribution);
-    distribution.alignment = Alignment::Center;
-    distribution.wordWrap = true;
+    distribution.designAlignment(Alignment::Center);
+    distribution.designWordWrap(true);
 }
 
 }  // namespace

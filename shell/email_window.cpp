@@ -30,9 +30,9 @@ Button& designButton(Form& form, const char* name, Rect place, const char* capti
 {
     Button& button = form.add<Button>(name);
     button.setBounds(place);
-    button.caption = caption;
-    button.graphical = true;
-    button.backColor = back;
+    button.designCaption(caption);
+    button.designGraphical(true);
+    button.designBack(back);
     return button;
 }
 

@@ -32,8 +32,8 @@ void addLamps(Form& form, const char* name, const std::array<Twips, N>& lefts, s
     // Designed from the highest bit down, as the lamps stand left to right.
     for (int i = static_cast<int>(N) - 1; i >= 0; --i) {
         Shape& lamp = form.add<Shape>(name, i);
-        lamp.shape = ShapeKind::Circle;
-        lamp.filled = true;
+        lamp.designShape(ShapeKind::Circle);
+        lamp.designFilled(true);
         lamp.designFill(Unlit);
         lamp.setBounds({lefts[static_cast<std::size_t>(i)], LampTop, LampSize, LampSize});
         lamps[static_cast<std::size_t>(i)] = &lamp;
@@ -48,7 +48,7 @@ void addColon(Form& form, const char* name, Twips left)
     colon.designFont(ColonFont);
     colon.designFore(0xFFFFFF);
     colon.designBack(0x000000);
-    colon.autoSize = true;
+    colon.designAutoSize(true);
 }
 
 // Lights lamp i when bit i of `value` is set.
@@ -81,8 +81,8 @@ BinaryClock::BinaryClock(Runtime& runtime) : Form(runtime, names::Binary)
     lblDigital->designCaption("x");
     lblDigital->designFore(0xFFFFFF);
     lblDigital->designBack(0x000000);
-    lblDigital->alignment = Alignment::Right;
-    lblDigital->autoSize = true;
+    lblDigital->designAlignment(Alignment::Right);
+    lblDigital->designAutoSize(true);
     lblDigital->setVisible(false);
 
     addTimer1(*this, 1000, [this] { Timer1_Timer(); });

@@ -52,8 +52,8 @@ Rect cellPlace(int i)
 Shape& addOutline(Form& form, const char* name, Rect place)
 {
     Shape& shape = form.add<Shape>(name);
-    shape.shape = ShapeKind::Rectangle;
-    shape.filled = false;
+    shape.designShape(ShapeKind::Rectangle);
+    shape.designFilled(false);
     shape.setBounds(place);
     return shape;
 }
@@ -61,8 +61,8 @@ Shape& addOutline(Form& form, const char* name, Rect place)
 Line& addLine(Form& form, const char* name, Point from, Point to)
 {
     Line& line = form.add<Line>(name);
-    line.from = from;
-    line.to = to;
+    line.designFrom(from);
+    line.designTo(to);
     return line;
 }
 
@@ -86,14 +86,14 @@ GridClock::GridClock(Runtime& runtime) : Form(runtime, names::Grid)
     Line1 = &addLine(*this, "Line1", {1440, 30}, {1440, 4080});
 
     shpHour = &addOutline(*this, "shpHour", {465, 1995, 255, 1605});
-    shpHour->borderWidth = 4;
+    shpHour->designBorderWidth(4);
     shpHour->designBorder(HourFrameColour[1]);
     shpHour->designFill(0xFFFFFF);
 
     auto addCell = [this](int i) {
         Shape& cell = add<Shape>("shpMinSec", i);
-        cell.shape = ShapeKind::Rectangle;
-        cell.filled = true;
+        cell.designShape(ShapeKind::Rectangle);
+        cell.designFilled(true);
         cell.designFill(CellGrey);
         cell.setBounds(cellPlace(i));
         shpMinSec[static_cast<std::size_t>(i)] = &cell;

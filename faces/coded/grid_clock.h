@@ -17,11 +17,11 @@ public:
 
     std::vector<surface::Variable> variables() const override;
 
+private:
     void DisplayHour();
     void DisplayMinute();
     void DisplaySecond();
 
-private:
     std::array<surface::Shape*, 60> shpMinSec{};
     surface::Shape* shpHour = nullptr;
     surface::Shape* Shape1 = nullptr;

@@ -92,8 +92,8 @@ KeyBoardClock::KeyBoardClock(Runtime& runtime) : Form(runtime, names::KeyBoard)
         Label& label = add<Label>("lblHour", static_cast<int>(i));
         label.setBounds({HourLabelLeft[i], 255, caption.size() == 1 ? 135 : 255, 240});
         label.designCaption(caption);
-        label.alignment = Alignment::Right;
-        label.autoSize = true;
+        label.designAlignment(Alignment::Right);
+        label.designAutoSize(true);
         label.designFont(HourFont);
         label.designBack(Yellow);
         lblHour[i] = &label;
@@ -132,7 +132,7 @@ KeyBoardClock::KeyBoardClock(Runtime& runtime) : Form(runtime, names::KeyBoard)
         const std::string caption = std::to_string(n.index);
         number.designCaption(caption);
         number.setBounds({n.left, 945, caption.size() == 1 ? 90 : 180, 195});
-        number.autoSize = true;
+        number.designAutoSize(true);
         number.setVisible(true);
     }
 
@@ -152,11 +152,6 @@ void KeyBoardClock::Timer1_Timer()
     FillSecondDots(t);
     if (t.minute == 0 && t.second == 0) ResetHourAndMinuteBars();
     if (t.second == 0) ResetSecondDots();
-}
-
-void KeyBoardClock::DisplayHour()
-{
-    DisplayHour(now());
 }
 
 void KeyBoardClock::DisplayHour(const TimeReading& t)

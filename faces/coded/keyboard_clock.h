@@ -16,9 +16,6 @@ class KeyBoardClock : public surface::Form {
 public:
     explicit KeyBoardClock(surface::Runtime& runtime);
 
-    // Sets the AM/PM tags and marks the current hour, read from the clock.
-    void DisplayHour();
-
 private:
     std::array<surface::Shape*, 12> shpHour{};
     std::array<surface::Label*, 12> lblHour{};
@@ -29,6 +26,7 @@ private:
 
     // One tick works from a single reading of the clock, handed to each step.
     void Timer1_Timer();
+    // Sets the AM/PM tags and marks the current hour.
     void DisplayHour(const surface::TimeReading& t);
     void FillMinuteBars(const surface::TimeReading& t);
     void FillSecondDots(const surface::TimeReading& t);

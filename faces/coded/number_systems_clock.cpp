@@ -66,23 +66,23 @@ NumberSystemsClock::NumberSystemsClock(Runtime& runtime) : Form(runtime, names::
     Label& heading = add<Label>("lblTimeFormat");
     heading.setBounds({870, 210, 1380, 195});
     heading.designCaption("12-HR FORMAT");
-    heading.alignment = Alignment::Center;
+    heading.designAlignment(Alignment::Center);
     heading.designFont(HeadingFont);
-    heading.autoSize = true;
+    heading.designAutoSize(true);
 
     std::array<TextBox*, 4> boxes{};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         Label& label = add<Label>(Captions[i].name);
         label.setBounds(Captions[i].place);
         label.designCaption(Captions[i].caption);
-        label.autoSize = true;
+        label.designAutoSize(true);
 
         TextBox& box = add<TextBox>(Boxes[i].name);
         box.setBounds(Boxes[i].place);
         box.designText(Boxes[i].text);
-        box.alignment = Alignment::Center;
-        box.font = BoxFont;
-        box.labelledBy = &label;
+        box.designAlignment(Alignment::Center);
+        box.designFont(BoxFont);
+        box.designLabelledBy(&label);
         boxes[i] = &box;
     }
     txtBinary = boxes[0];
@@ -94,10 +94,10 @@ NumberSystemsClock::NumberSystemsClock(Runtime& runtime) : Form(runtime, names::
     lblDate = &add<Label>("lblDate");
     lblDate->setBounds({465, 3150, 2205, 240});
     lblDate->designCaption("today");
-    lblDate->alignment = Alignment::Center;
+    lblDate->designAlignment(Alignment::Center);
     // Long dates of some locales are wider than the designed box: let the text keep its centre
     // and grow to both sides rather than be cut off.
-    lblDate->autoSize = true;
+    lblDate->designAutoSize(true);
 
     addLogo(*this, "Image1", {1320, 3450, 390, 390});
     addTimer1(*this, 1000, [this] { Timer1_Timer(); });

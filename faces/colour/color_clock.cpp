@@ -45,10 +45,10 @@ void ColorClock::addDialControls()
     const minute_ring::Ring rayTips{dial::RayCentre, dial::RayLength, dial::RayLength};
     for (int k = minute_ring::Count - 1; k >= 0; --k) {
         Line& ray = add<Line>("lnSec", k);
-        ray.from = dial::RayCentre;
-        ray.to = minute_ring::pointAt(rayTips, k);
-        ray.width = dial::RayWidth;
-        ray.colour = Colour(dial::RayColours[k]);
+        ray.designFrom(dial::RayCentre);
+        ray.designTo(minute_ring::pointAt(rayTips, k));
+        ray.designWidth(dial::RayWidth);
+        ray.designColour(Colour(dial::RayColours[k]));
         lnSec[k] = &ray;
     }
 
@@ -56,7 +56,7 @@ void ColorClock::addDialControls()
     shpMinBlock = colour_face::addBlocks(*this, blockRing, dial::BlockSize, colour_face::BlockEdge::White);
 
     Image1 = &add<Picture>("Image1");
-    Image1->image = "dial-color";
+    Image1->designImage("dial-color");
     Image1->setBounds({495, 390, 6660, 6660});
 }
 

@@ -20,10 +20,10 @@ public:
     void Load() override;
     std::vector<surface::Variable> variables() const override;
 
+private:
     void Timer1_Timer();
     void mnuShowDigital_Click();
 
-private:
     std::array<surface::Line*, minute_ring::Count> lnSec{};
     minute_ring::Blocks shpMinBlock{};
     surface::Shape* shpCenter = nullptr;
@@ -31,8 +31,6 @@ private:
     surface::Picture* Image2 = nullptr;
     surface::Label* lblDigital = nullptr;
     surface::Timer* timer1 = nullptr;
-
-public:
     std::int16_t mLastHour = 0;
 
 private:

@@ -23,8 +23,8 @@ Label& addDigitalLine(Form& form, Rect place)
     line.designCaption("x");
     line.setBounds(place);
     line.setVisible(false);
-    line.alignment = Alignment::Center;
-    line.autoSize = true;
+    line.designAlignment(Alignment::Center);
+    line.designAutoSize(true);
     line.designBack(0xFFFFFF);
     return line;
 }
@@ -38,7 +38,7 @@ minute_ring::Blocks addBlocks(Form& form, const minute_ring::Ring& ring, Twips s
         const Point centre = minute_ring::pointAt(ring, k);
         block.designSolid(ShapeKind::Circle, minute_ring::BlockWhite);
         if (edge == BlockEdge::White) {
-            block.borderVisible = true;
+            block.designBorderVisible(true);
             block.designBorder(minute_ring::BlockWhite);
         }
         block.setBounds({centre.x - half, centre.y - half, size, size});

@@ -36,7 +36,7 @@ SmallColorClock::SmallColorClock(Runtime& runtime) : Form(runtime, names::SmallC
     shpMinBlock = colour_face::addBlocks(*this, dial::BlockRing, dial::BlockSize, colour_face::BlockEdge::None);
 
     Image1 = &add<Picture>("Image1");
-    Image1->image = "dial-smallcolor";
+    Image1->designImage("dial-smallcolor");
     Image1->setBounds({225, 195, 3030, 3270});
 
     timer1 = &addTimer1(*this, 1000, [this] { Timer1_Timer(); });

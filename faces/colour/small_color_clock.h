@@ -20,18 +20,16 @@ public:
     void Load() override;
     std::vector<surface::Variable> variables() const override;
 
+private:
     void Timer1_Timer();
     void mnuShowDigital_Click();
 
-private:
     surface::Shape* shpSec = nullptr;
     minute_ring::Blocks shpMinBlock{};
     surface::Picture* Image1 = nullptr;
     surface::Picture* Image2 = nullptr;
     surface::Label* lblDigital = nullptr;
     surface::Timer* timer1 = nullptr;
-
-public:
     std::int16_t mLastHour = 0;
 };
 

@@ -70,8 +70,8 @@ void ClockLarge::addControls()
     for (int i = 59; i >= 0; --i) {
         Shape& dot = add<Shape>("shpMinute", i);
         dot.setBounds(layout::minuteDotPlace(i));
-        dot.shape = ShapeKind::Circle;
-        dot.filled = true;
+        dot.designShape(ShapeKind::Circle);
+        dot.designFilled(true);
         dot.designFill(layout::minuteDotDesignFill(i));
         dot.designBorder(layout::minuteDotDesignBorder(i));
         shpMinute[i] = &dot;
@@ -84,8 +84,8 @@ void ClockLarge::addControls()
         number.setBounds({place.label.x, place.label.y, layout::LabelWidth, layout::LabelHeight});
         number.designCaption(place.caption);
         number.designFont(Font{"MS Sans Serif", 24, true});
-        number.alignment = Alignment::Center;
-        number.autoSize = true;
+        number.designAlignment(Alignment::Center);
+        number.designAutoSize(true);
         number.designFore(White);
         number.designBack(Red);
         number.setVisible(false);
@@ -100,8 +100,8 @@ void ClockLarge::addControls()
 
     Image1 = &add<Picture>("Image1");
     Image1->setBounds({300, 135, 7770, 7560});
-    Image1->image = "dial-large";
-    Image1->stretch = true;
+    Image1->designImage("dial-large");
+    Image1->designStretch(true);
 }
 
 void ClockLarge::addMenus()

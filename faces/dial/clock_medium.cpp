@@ -60,8 +60,8 @@ Label& addNumber(Form& form, const char* name, int index, Place at, const std::s
     const Twips width = caption.size() == 1 ? style.oneDigitWidth : style.twoDigitWidth;
     label.setBounds({at.left, at.top, width, style.height});
     label.designCaption(caption);
-    label.alignment = Alignment::Center;
-    label.autoSize = true;
+    label.designAlignment(Alignment::Center);
+    label.designAutoSize(true);
     label.designFont(Font{"MS Sans Serif", style.points, true});
     return label;
 }
@@ -107,13 +107,12 @@ ClockMedium::ClockMedium(Runtime& runtime) : Form(runtime, names::ClockMedium)
 
     Picture1 = &add<Picture>("Picture1");
     Picture1->setBounds({435, 405, 5925, 6045});
-    Picture1->image = "dial-large";
-    Picture1->stretch = false;
-    Picture1->naturalWidth = 400;
-    Picture1->naturalHeight = 395;
-    Picture1->opaque = true;
-    Picture1->backColor = colours::Window;
-    Picture1->clipsChildren = true;
+    Picture1->designImage("dial-large");
+    Picture1->designStretch(false);
+    Picture1->designNaturalSize(400, 395);
+    Picture1->designOpaque(true);
+    Picture1->designBack(colours::Window);
+    Picture1->designClipsChildren(true);
 
     // Everything but the timer lies inside the dial's picture box.
     for (const auto& control : controls())

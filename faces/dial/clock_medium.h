@@ -20,11 +20,10 @@ public:
     void Load() override;
     std::vector<surface::Variable> variables() const override;
 
+private:
     // Shows or hides the hour and minute numbers, each on its disc's colour.
     void ToggleNumbers();
-    bool showNumbers() const { return mShowNumbers; }
 
-private:
     DiscRing shpHour{};
     DiscRing shpMin{};
     DiscRing shpHalf{};

@@ -53,7 +53,7 @@ ClockSmall::ClockSmall(Runtime& runtime) : Form(runtime, names::ClockSmall)
     // minute discs, hour discs, and the dial picture behind them all.
     txtTime = &add<TextBox>("txtTime");
     txtTime->setBounds({1095, 1905, 825, 315});
-    txtTime->alignment = Alignment::Center;
+    txtTime->designAlignment(Alignment::Center);
     txtTime->designBack(DarkGrey);
     txtTime->designFore(White);
 
@@ -68,10 +68,9 @@ ClockSmall::ClockSmall(Runtime& runtime) : Form(runtime, names::ClockSmall)
 
     dial = &add<Picture>("Picture");
     dial->setBounds({0, 0, 200 * TwipsPerPixel, 197 * TwipsPerPixel});
-    dial->image = "dial-small";
-    dial->stretch = false;
-    dial->naturalWidth = 200;
-    dial->naturalHeight = 197;
+    dial->designImage("dial-small");
+    dial->designStretch(false);
+    dial->designNaturalSize(200, 197);
 
     buildMenus();
 }

@@ -54,9 +54,9 @@ BigNumbersClock::BigNumbersClock(Runtime& runtime) : Form(runtime, names::BigNum
         Label& label = add<Label>(row.name);
         label.setBounds({row.left, NumeralTop, row.width, NumeralHeight});
         label.designFont(NumeralFont);
-        label.alignment = Alignment::Center;
-        label.transparent = true;
-        label.autoSize = true;
+        label.designAlignment(Alignment::Center);
+        label.designTransparent(true);
+        label.designAutoSize(true);
         label.designBack(DarkRed);
         label.designFore(row.fore);
         labels[i] = &label;

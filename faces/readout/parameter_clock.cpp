@@ -97,9 +97,9 @@ ParameterClock::ParameterClock(Runtime& runtime) : Form(runtime, names::Paramete
         label.setBounds(oneDigit.place);
         label.designCaption("0");
         label.designFont(Font{DigitsFamily, oneDigit.points, true});
-        label.alignment = Alignment::Center;
-        label.transparent = true;
-        label.autoSize = true;
+        label.designAlignment(Alignment::Center);
+        label.designTransparent(true);
+        label.designAutoSize(true);
         label.designFore(LightYellow);
         labels[i] = &label;
     }
@@ -111,8 +111,8 @@ ParameterClock::ParameterClock(Runtime& runtime) : Form(runtime, names::Paramete
         const SquarePlace& place = SecondSquares[i];
         Shape& square = add<Shape>("shpSecond", static_cast<int>(i));
         square.setBounds({place.left, place.top, SquareWidth, place.height});
-        square.shape = ShapeKind::Rectangle;
-        square.filled = true;
+        square.designShape(ShapeKind::Rectangle);
+        square.designFilled(true);
         square.designFill(LightYellow);
         shpSecond[i] = &square;
     }

@@ -17,12 +17,11 @@ public:
 
     void Load() override;
 
+private:
+    void Timer1_Timer();
     void DisplayHour();
     void DisplayMinute();
     void DisplaySecond();
-
-private:
-    void Timer1_Timer();
 
     surface::Label* lblHour = nullptr;
     surface::Label* lblMinute = nullptr;

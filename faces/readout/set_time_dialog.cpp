@@ -27,25 +27,25 @@ SetTimeDialog::SetTimeDialog(Runtime& runtime) : Form(runtime, names::SetTime)
     auto& targetLabel = add<Label>("lblTargetTime");
     targetLabel.setBounds({240, 150, 855, 195});
     targetLabel.designCaption("Target Time");
-    targetLabel.autoSize = true;
+    targetLabel.designAutoSize(true);
     targetLabel.designBack(colours::ActiveBorder);
 
     txtSetTime = &add<TextBox>("txtSetTime");
     txtSetTime->setBounds({1185, 120, 780, 285});
-    txtSetTime->alignment = Alignment::Center;
+    txtSetTime->designAlignment(Alignment::Center);
     txtSetTime->designBack(Colour(0xC0FFFF));
-    txtSetTime->labelledBy = &targetLabel;
+    txtSetTime->designLabelledBy(&targetLabel);
 
     auto& instruction = add<Label>("lblInstruct");
     instruction.setBounds({240, 435, 1785, 405});
     instruction.designCaption("Enter 24-hour format with no punctuation.");
-    instruction.alignment = Alignment::Center;
-    instruction.wordWrap = true;
+    instruction.designAlignment(Alignment::Center);
+    instruction.designWordWrap(true);
     instruction.designBack(colours::ActiveBorder);
 
     auto& close = add<Button>("cmdClose");
     close.setBounds({750, 1005, 780, 255});
-    close.caption = "&Close";
+    close.designCaption("&Close");
     close.onClick = [this](int) { cmdClose_Click(); };
 }
 

@@ -13,8 +13,6 @@ class SetTimeDialog : public surface::Form {
 public:
     explicit SetTimeDialog(surface::Runtime& runtime);
 
-    surface::TextBox& targetBox() const { return *txtSetTime; }
-
 private:
     void cmdClose_Click();
 

@@ -42,8 +42,8 @@ SimpleClock::SimpleClock(Runtime& runtime) : Form(runtime, names::SimpleClock)
 
     txtTime = &add<TextBox>("txtTime");
     txtTime->setBounds({60, 135, 1815, 480});
-    txtTime->alignment = Alignment::Center;
-    txtTime->font = Font{"MS Sans Serif", 13.5, true};
+    txtTime->designAlignment(Alignment::Center);
+    txtTime->designFont(Font{"MS Sans Serif", 13.5, true});
     txtTime->designFore(Colour(0x000000));
     txtTime->designBack(colours::Window);
     txtTime->onDblClick = [this](int) { txtTime_DblClick(); };

@@ -19,8 +19,6 @@ public:
     void Load() override;
     std::vector<surface::Variable> variables() const override;
 
-    surface::TextBox& timeBox() const { return *txtTime; }
-
 private:
     void Timer1_Timer();
     void txtTime_DblClick();

@@ -69,8 +69,8 @@ StopWatch::StopWatch(Runtime& runtime) : Form(runtime, names::StopWatch)
         TextBox& box = add<TextBox>(TimeBoxes[i].name);
         box.setBounds({285, TimeBoxes[i].top, 2730, 420});
         box.setEnabled(false);
-        box.alignment = Alignment::Center;
-        box.font = Font{"MS Sans Serif", 12, true};
+        box.designAlignment(Alignment::Center);
+        box.designFont(Font{"MS Sans Serif", 12, true});
         box.designText(TimeBoxes[i].name);
         boxes[i] = &box;
     }
@@ -79,14 +79,14 @@ StopWatch::StopWatch(Runtime& runtime) : Form(runtime, names::StopWatch)
 
     auto& start = add<Button>("cmdStart");
     start.setBounds({300, 1260, 990, 300});
-    start.caption = "Start Now";
+    start.designCaption("Start Now");
     start.onClick = [this](int) { cmdStart_Click(); };
 
     addLogo(*this, "Image1", {1500, 1230, 360, 360});
 
     auto& stop = add<Button>("cmdStop");
     stop.setBounds({2055, 1275, 930, 300});
-    stop.caption = "Stop Now";
+    stop.designCaption("Stop Now");
     stop.onClick = [this](int) { cmdStop_Click(); };
 
     std::array<Label*, 3> numbers{};
@@ -96,15 +96,15 @@ StopWatch::StopWatch(Runtime& runtime) : Form(runtime, names::StopWatch)
         number.setBounds({NumberLeft, row.numberTop, NumberWidth, NumberHeight});
         number.designCaption("0");
         number.designFont(Font{"MS Sans Serif", 13.5, false});
-        number.alignment = Alignment::Right;
-        number.autoSize = true;
+        number.designAlignment(Alignment::Right);
+        number.designAutoSize(true);
         number.designBack(White);
         numbers[i] = &number;
 
         Label& caption = add<Label>(row.captionName);
         caption.setBounds(row.captionPlace);
         caption.designCaption(row.caption);
-        caption.autoSize = true;
+        caption.designAutoSize(true);
         caption.designBack(White);
     }
     lblLapseSeconds = numbers[0];

@@ -106,9 +106,9 @@ void Label::setForeColor(Colour c)
 
 Rect Line::bounds() const
 {
-    const Twips left = std::min(from.x, to.x);
-    const Twips top = std::min(from.y, to.y);
-    return {left, top, std::max(from.x, to.x) - left, std::max(from.y, to.y) - top};
+    const Twips left = std::min(from_.x, to_.x);
+    const Twips top = std::min(from_.y, to_.y);
+    return {left, top, std::max(from_.x, to_.x) - left, std::max(from_.y, to_.y) - top};
 }
 
 void TextBox::setText(const std::string& text)
@@ -133,19 +133,5 @@ void TextBox::setForeColor(Colour c)
 }
 
 Timer::Timer(Form& form, std::string name, int index) : Control(form, ControlKind::Timer, std::move(name), index) {}
-
-void Timer::setInterval(int ms)
-{
-    if (interval_ == ms) return;
-    interval_ = ms;
-    form().timerChanged(*this);
-}
-
-void Timer::setTimerEnabled(bool enabled)
-{
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    form().timerChanged(*this);
-}
 
 }  // namespace surface

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "colour.h"
 #include "geometry.h"
@@ -24,6 +25,9 @@ struct Font {
 // A control of a form: a retained object whose properties the view draws.
 // Every setter that changes a value tells the form, which tells its observer
 // which area to repaint; a setter given the value already held does nothing.
+// A `designX` setter gives a designed value before the window is shown and
+// repaints nothing; a property with only a `designX` setter is fixed once the
+// window is up.
 class Control {
 public:
     Control(Form& form, ControlKind kind, std::string name, int index);
@@ -87,10 +91,14 @@ class Shape : public Control {
 public:
     Shape(Form& form, std::string name, int index) : Control(form, ControlKind::Shape, std::move(name), index) {}
 
-    ShapeKind shape = ShapeKind::Rectangle;
-    bool filled = false;        // solid fill, or transparent (outline only)
-    bool borderVisible = true;  // a designed "no border" clears this
-    int borderWidth = 1;        // pixels
+    ShapeKind shape() const { return shape_; }
+    bool filled() const { return filled_; }  // solid fill, or transparent (outline only)
+    bool borderVisible() const { return borderVisible_; }
+    int borderWidth() const { return borderWidth_; }  // pixels
+    void designShape(ShapeKind kind) { shape_ = kind; }
+    void designFilled(bool filled) { filled_ = filled; }
+    void designBorderVisible(bool visible) { borderVisible_ = visible; }
+    void designBorderWidth(int pixels) { borderWidth_ = pixels; }
 
     Colour fillColor() const { return fill_; }
     void setFillColor(Colour c);
@@ -101,14 +109,18 @@ public:
     // The look most designs give a shape: filled solid with `fill`, no border.
     void designSolid(ShapeKind kind, Colour fill)
     {
-        shape = kind;
-        filled = true;
-        borderVisible = false;
+        shape_ = kind;
+        filled_ = true;
+        borderVisible_ = false;
         fill_ = fill;
     }
     void designBorder(Colour c) { border_ = c; }
 
 private:
+    ShapeKind shape_ = ShapeKind::Rectangle;
+    bool filled_ = false;
+    bool borderVisible_ = true;
+    int borderWidth_ = 1;
     Colour fill_ = Colour(0xFFFFFF);
     Colour border_ = colours::WindowText;
 };
@@ -117,10 +129,14 @@ class Label : public Control {
 public:
     Label(Form& form, std::string name, int index) : Control(form, ControlKind::Label, std::move(name), index) {}
 
-    Alignment alignment = Alignment::Left;
-    bool transparent = false;
-    bool autoSize = false;
-    bool wordWrap = false;
+    Alignment alignment() const { return alignment_; }
+    bool transparent() const { return transparent_; }
+    bool autoSize() const { return autoSize_; }
+    bool wordWrap() const { return wordWrap_; }
+    void designAlignment(Alignment a) { alignment_ = a; }
+    void designTransparent(bool transparent) { transparent_ = transparent; }
+    void designAutoSize(bool autoSize) { autoSize_ = autoSize; }
+    void designWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& text);
@@ -137,6 +153,10 @@ public:
     void designFore(Colour c) { fore_ = c; }
 
 private:
+    Alignment alignment_ = Alignment::Left;
+    bool transparent_ = false;
+    bool autoSize_ = false;
+    bool wordWrap_ = false;
     std::string caption_;
     Font font_;
     Colour back_ = colours::ButtonFace;
@@ -147,22 +167,35 @@ class Line : public Control {
 public:
     Line(Form& form, std::string name, int index) : Control(form, ControlKind::Line, std::move(name), index) {}
 
-    Point from;
-    Point to;
-    int width = 1;  // pixels
-    Colour colour = colours::WindowText;
+    Point from() const { return from_; }
+    Point to() const { return to_; }
+    int width() const { return width_; }  // pixels
+    Colour colour() const { return colour_; }
+    void designFrom(Point p) { from_ = p; }
+    void designTo(Point p) { to_ = p; }
+    void designWidth(int pixels) { width_ = pixels; }
+    void designColour(Colour c) { colour_ = c; }
 
     Rect bounds() const override;
+
+private:
+    Point from_;
+    Point to_;
+    int width_ = 1;
+    Colour colour_ = colours::WindowText;
 };
 
 class TextBox : public Control {
 public:
     TextBox(Form& form, std::string name, int index) : Control(form, ControlKind::TextBox, std::move(name), index) {}
 
-    Font font;
-    Alignment alignment = Alignment::Left;
+    const Font& font() const { return font_; }
+    Alignment alignment() const { return alignment_; }
     // The label that names the box to a screen reader, if any.
-    const Label* labelledBy = nullptr;
+    const Label* labelledBy() const { return labelledBy_; }
+    void designFont(Font font) { font_ = std::move(font); }
+    void designAlignment(Alignment a) { alignment_ = a; }
+    void designLabelledBy(const Label* label) { labelledBy_ = label; }
 
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
@@ -178,6 +211,9 @@ public:
     void userSetText(const std::string& text) { text_ = text; }
 
 private:
+    Font font_;
+    Alignment alignment_ = Alignment::Left;
+    const Label* labelledBy_ = nullptr;
     std::string text_;
     Colour back_ = colours::Window;
     Colour fore_ = colours::WindowText;
@@ -187,10 +223,20 @@ class Button : public Control {
 public:
     Button(Form& form, std::string name, int index) : Control(form, ControlKind::Button, std::move(name), index) {}
 
-    std::string caption;
-    bool graphical = false;  // drawn with its own back colour
-    Colour backColor = colours::ButtonFace;
-    Font font;
+    const std::string& caption() const { return caption_; }
+    bool graphical() const { return graphical_; }  // drawn with its own back colour
+    Colour backColor() const { return back_; }
+    const Font& font() const { return font_; }
+    void designCaption(std::string text) { caption_ = std::move(text); }
+    void designGraphical(bool graphical) { graphical_ = graphical; }
+    void designBack(Colour c) { back_ = c; }
+    void designFont(Font font) { font_ = std::move(font); }
+
+private:
+    std::string caption_;
+    bool graphical_ = false;
+    Colour back_ = colours::ButtonFace;
+    Font font_;
 };
 
 // An image or picture box: a named picture of the program's own, drawn
@@ -199,13 +245,32 @@ class Picture : public Control {
 public:
     Picture(Form& form, std::string name, int index) : Control(form, ControlKind::Picture, std::move(name), index) {}
 
-    std::string image;  // asset name, empty for none
-    bool stretch = true;
-    int naturalWidth = 0;  // pixels, when not stretched
-    int naturalHeight = 0;
-    bool opaque = false;  // a picture box fills its back colour first
-    Colour backColor = colours::Window;
-    bool clipsChildren = false;  // a picture box holding other controls
+    const std::string& image() const { return image_; }  // asset name, empty for none
+    bool stretch() const { return stretch_; }
+    int naturalWidth() const { return naturalWidth_; }  // pixels, when not stretched
+    int naturalHeight() const { return naturalHeight_; }
+    bool opaque() const { return opaque_; }  // a picture box fills its back colour first
+    Colour backColor() const { return back_; }
+    bool clipsChildren() const { return clipsChildren_; }  // a picture box holding other controls
+    void designImage(std::string name) { image_ = std::move(name); }
+    void designStretch(bool stretch) { stretch_ = stretch; }
+    void designNaturalSize(int width, int height)
+    {
+        naturalWidth_ = width;
+        naturalHeight_ = height;
+    }
+    void designOpaque(bool opaque) { opaque_ = opaque; }
+    void designBack(Colour c) { back_ = c; }
+    void designClipsChildren(bool clips) { clipsChildren_ = clips; }
+
+private:
+    std::string image_;
+    bool stretch_ = true;
+    int naturalWidth_ = 0;
+    int naturalHeight_ = 0;
+    bool opaque_ = false;
+    Colour back_ = colours::Window;
+    bool clipsChildren_ = false;
 };
 
 class Timer : public Control {
@@ -213,9 +278,7 @@ public:
     Timer(Form& form, std::string name, int index);
 
     int interval() const { return interval_; }
-    void setInterval(int ms);
     bool timerEnabled() const { return enabled_; }
-    void setTimerEnabled(bool enabled);
     void designInterval(int ms) { interval_ = ms; }
 
     std::function<void()> onTimer;

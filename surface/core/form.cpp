@@ -98,9 +98,4 @@ void Form::bringToFront(Control& control)
     }
 }
 
-void Form::timerChanged(Timer& timer)
-{
-    if (loaded_) runtime_.timerChanged(timer);
-}
-
 }  // namespace surface

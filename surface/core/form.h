@@ -114,7 +114,6 @@ public:
     void textChanged(const TextBox& box);
     void menuChanged(const MenuItem& item);
     void bringToFront(Control& control);
-    void timerChanged(Timer& timer);
 
     void setObserver(FormObserver* observer) { observer_ = observer; }
     bool loaded() const { return loaded_; }

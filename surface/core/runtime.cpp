@@ -144,12 +144,6 @@ void Runtime::removeListener(RuntimeListener* listener)
     std::erase(listeners_, listener);
 }
 
-void Runtime::timerChanged(Timer& timer)
-{
-    scheduler_.stop(timer);
-    if (timer.timerEnabled() && timer.interval() > 0) scheduler_.start(timer, now().localMs());
-}
-
 void Runtime::startTimers(Form& form)
 {
     const std::int64_t nowMs = now().localMs();

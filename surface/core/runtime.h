@@ -79,9 +79,6 @@ public:
     void addListener(RuntimeListener* listener);
     void removeListener(RuntimeListener* listener);
 
-    // Called by forms when a timer's settings change.
-    void timerChanged(Timer& timer);
-
 private:
     void startTimers(Form& form);
     void stopTimers(Form& form);

@@ -56,7 +56,7 @@ LaidOut layOut(const Label& label, qreal wrapWidth)
     const QString text = captionText(label);
     const QFontMetricsF metrics(toQFont(label.font()));
     LaidOut result;
-    if (label.wordWrap) {
+    if (label.wordWrap()) {
         QStringList lines;
         for (const QString& paragraph : text.split(QLatin1Char('\n')))
             lines << wrapAtBlanks(paragraph, metrics, wrapWidth);
@@ -67,7 +67,7 @@ LaidOut layOut(const Label& label, qreal wrapWidth)
     const QStringList lines = result.text.split(QLatin1Char('\n'));
     const qreal height = std::ceil(metrics.height() * lines.size());
     qreal width = wrapWidth;  // wrapped text keeps its width and grows downwards
-    if (!label.wordWrap) {
+    if (!label.wordWrap()) {
         width = 0;
         for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
         width = std::ceil(width);
@@ -84,9 +84,9 @@ LaidOut laidOut(const Label& label)
     static std::map<Key, LaidOut> cache;
     constexpr std::size_t Limit = 1024;  // a bound for captions that never repeat
 
-    const qreal wrapWidth = label.wordWrap ? toPixels(label.clientBounds()).width() : 0;
+    const qreal wrapWidth = label.wordWrap() ? toPixels(label.clientBounds()).width() : 0;
     const Font& font = label.font();
-    Key key{label.caption(), font.family, font.points, font.bold, label.wordWrap, wrapWidth};
+    Key key{label.caption(), font.family, font.points, font.bold, label.wordWrap(), wrapWidth};
     if (const auto it = cache.find(key); it != cache.end()) return it->second;
     if (cache.size() >= Limit) cache.clear();
     return cache.emplace(std::move(key), layOut(label, wrapWidth)).first->second;
@@ -102,12 +102,12 @@ QString laidOutCaption(const Label& label)
 QRectF labelArea(const Label& label)
 {
     const QRectF designed = toPixels(label.clientBounds());
-    if (!label.autoSize) return designed;
+    if (!label.autoSize()) return designed;
 
     const QSizeF size = laidOut(label).size;
     qreal left = designed.left();
-    if (label.alignment == Alignment::Right) left = designed.right() - size.width();
-    if (label.alignment == Alignment::Center) left = designed.center().x() - size.width() / 2;
+    if (label.alignment() == Alignment::Right) left = designed.right() - size.width();
+    if (label.alignment() == Alignment::Center) left = designed.center().x() - size.width() / 2;
     return QRectF(QPointF(left, designed.top()), size);
 }
 
@@ -116,11 +116,11 @@ QRectF drawnArea(const Control& control)
     switch (control.kind()) {
         case ControlKind::Label: return labelArea(static_cast<const Label&>(control));
         case ControlKind::Line: {
-            const qreal half = static_cast<const Line&>(control).width / 2.0 + EdgeBleed;
+            const qreal half = static_cast<const Line&>(control).width() / 2.0 + EdgeBleed;
             return toPixels(control.clientBounds()).adjusted(-half, -half, half + 1, half + 1);
         }
         case ControlKind::Shape: {
-            const qreal w = static_cast<const Shape&>(control).borderWidth;
+            const qreal w = static_cast<const Shape&>(control).borderWidth();
             return toPixels(control.clientBounds()).adjusted(-w, -w, w, w);
         }
         default: return toPixels(control.clientBounds());
@@ -129,13 +129,13 @@ QRectF drawnArea(const Control& control)
 
 std::vector<QRectF> strokePieces(const Line& line)
 {
-    if (line.from.x == line.to.x || line.from.y == line.to.y) return {drawnArea(line)};
+    if (line.from().x == line.to().x || line.from().y == line.to().y) return {drawnArea(line)};
     // The stroke runs along the middle of the pixels its ends name.
     const QPointF middle(0.5, 0.5);
     const Point o = line.origin();
-    const QPointF from = QPointF((line.from.x + o.x) / Px, (line.from.y + o.y) / Px) + middle;
-    const QPointF to = QPointF((line.to.x + o.x) / Px, (line.to.y + o.y) / Px) + middle;
-    const qreal reach = line.width / 2.0 + 2 * EdgeBleed;
+    const QPointF from = QPointF((line.from().x + o.x) / Px, (line.from().y + o.y) / Px) + middle;
+    const QPointF to = QPointF((line.to().x + o.x) / Px, (line.to().y + o.y) / Px) + middle;
+    const qreal reach = line.width() / 2.0 + 2 * EdgeBleed;
     const int pieces = std::max(1, static_cast<int>(std::ceil(QLineF(from, to).length() / StrokePieceLength)));
     std::vector<QRectF> result;
     result.reserve(static_cast<std::size_t>(pieces));

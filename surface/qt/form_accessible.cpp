@@ -73,7 +73,7 @@ public:
         if (!isValid() || !(match & QAccessible::Labelled)) return result;
         for (const auto& control : canvas_->form()->controls()) {
             if (control->kind() != ControlKind::TextBox) continue;
-            if (static_cast<const TextBox&>(*control).labelledBy != label_) continue;
+            if (static_cast<const TextBox&>(*control).labelledBy() != label_) continue;
             if (QWidget* box = canvas_->widgetFor(*control))
                 result.append({QAccessible::queryAccessibleInterface(box), QAccessible::Labelled});
         }

@@ -24,8 +24,8 @@ constexpr qreal Px = TwipsPerPixel;
 qreal overhang(const Control& control)
 {
     constexpr qreal antialias = 1.0;
-    if (control.kind() == ControlKind::Shape) return static_cast<const Shape&>(control).borderWidth + antialias;
-    if (control.kind() == ControlKind::Line) return static_cast<const Line&>(control).width / 2.0 + 2 * antialias;
+    if (control.kind() == ControlKind::Shape) return static_cast<const Shape&>(control).borderWidth() + antialias;
+    if (control.kind() == ControlKind::Line) return static_cast<const Line&>(control).width() / 2.0 + 2 * antialias;
     return antialias;
 }
 
@@ -106,12 +106,12 @@ void FormCanvas::createWidget(Control& control)
         // Only what the user types: text set from the model raises no textEdited.
         connect(edit, &QLineEdit::textEdited, this,
                 [this, &box](const QString& text) { dispatch([&box, text] { box.userSetText(text.toStdString()); }); });
-        if (box.labelledBy) edit->setAccessibleName(captionText(*box.labelledBy));
+        if (box.labelledBy()) edit->setAccessibleName(captionText(*box.labelledBy()));
         widget = edit;
     } else {
         auto& button = static_cast<Button&>(control);
         auto* push = new QPushButton(this);
-        push->setText(QString::fromStdString(button.caption));
+        push->setText(QString::fromStdString(button.caption()));
         push->setAutoDefault(false);
         connect(push, &QPushButton::clicked, this, [this, &button] { click(&button); });
         widget = push;
@@ -134,12 +134,12 @@ void FormCanvas::syncWidget(const Control& control)
         auto* edit = static_cast<QLineEdit*>(widget);
         palette.setColor(QPalette::Base, toQColor(box.backColor()));
         palette.setColor(QPalette::Text, toQColor(box.foreColor()));
-        edit->setFont(toQFont(box.font));
-        edit->setAlignment(toQtAlignment(box.alignment) | Qt::AlignVCenter);
+        edit->setFont(toQFont(box.font()));
+        edit->setAlignment(toQtAlignment(box.alignment()) | Qt::AlignVCenter);
     } else {
         const auto& button = static_cast<const Button&>(control);
-        if (button.graphical) palette.setColor(QPalette::Button, toQColor(button.backColor));
-        widget->setFont(toQFont(button.font));
+        if (button.graphical()) palette.setColor(QPalette::Button, toQColor(button.backColor()));
+        widget->setFont(toQFont(button.font()));
     }
     widget->setPalette(palette);
     widget->setVisible(isShown(control));
@@ -189,7 +189,7 @@ bool FormCanvas::keyPressed(Control& control, const QKeyEvent& key)
 
 void FormCanvas::rememberArea(const Control& control)
 {
-    if (control.kind() == ControlKind::Label && static_cast<const Label&>(control).autoSize)
+    if (control.kind() == ControlKind::Label && static_cast<const Label&>(control).autoSize())
         labelAreas_[&control] = drawnArea(control);
 }
 
@@ -197,7 +197,7 @@ void FormCanvas::labelChanged(const Label& label)
 {
     accessibility_->labelChanged(label);
     for (const auto& [control, widget] : widgets_) {
-        if (control->kind() != ControlKind::TextBox || static_cast<const TextBox*>(control)->labelledBy != &label)
+        if (control->kind() != ControlKind::TextBox || static_cast<const TextBox*>(control)->labelledBy() != &label)
             continue;
         if (const QString name = captionText(label); widget->accessibleName() != name) widget->setAccessibleName(name);
     }

@@ -52,7 +52,7 @@ QPointF pixelPoint(Point twips)
 QRectF shapeBox(const Shape& shape, const DeviceGrid& grid)
 {
     const QRectF box = toPixels(shape.clientBounds());
-    if (shape.shape != ShapeKind::Circle) return grid.snapEdges(box);
+    if (shape.shape() != ShapeKind::Circle) return grid.snapEdges(box);
     const qreal side = std::min(box.width(), box.height());
     const QPointF corner = grid.snap(box.center() - QPointF(side / 2, side / 2));
     const qreal snapped = std::round(side * grid.ratio()) / grid.ratio();
@@ -61,13 +61,13 @@ QRectF shapeBox(const Shape& shape, const DeviceGrid& grid)
 
 void paintShape(QPainter& p, const Shape& shape, const DeviceGrid& grid)
 {
-    const bool border = shape.borderVisible && shape.borderWidth > 0;
-    if (!border && !shape.filled) return;
+    const bool border = shape.borderVisible() && shape.borderWidth() > 0;
+    if (!border && !shape.filled()) return;
     QRectF box = shapeBox(shape, grid);
     if (box.isEmpty()) return;
     if (border) {
         // The border lies inside the box, as wide as designed.
-        const qreal pen = grid.whole(shape.borderWidth);
+        const qreal pen = grid.whole(shape.borderWidth());
         QPen outline(toQColor(shape.borderColor()), pen);
         outline.setJoinStyle(Qt::MiterJoin);
         p.setPen(outline);
@@ -75,8 +75,8 @@ void paintShape(QPainter& p, const Shape& shape, const DeviceGrid& grid)
     } else {
         p.setPen(Qt::NoPen);
     }
-    p.setBrush(shape.filled ? QBrush(toQColor(shape.fillColor())) : QBrush(Qt::NoBrush));
-    if (shape.shape == ShapeKind::Oval || shape.shape == ShapeKind::Circle)
+    p.setBrush(shape.filled() ? QBrush(toQColor(shape.fillColor())) : QBrush(Qt::NoBrush));
+    if (shape.shape() == ShapeKind::Oval || shape.shape() == ShapeKind::Circle)
         p.drawEllipse(box);
     else
         p.drawRect(box);
@@ -87,25 +87,25 @@ void paintShape(QPainter& p, const Shape& shape, const DeviceGrid& grid)
 // their end; slanting ones are drawn smooth.
 void paintLine(QPainter& p, const Line& line, const DeviceGrid& grid)
 {
-    if (line.width <= 0) return;
+    if (line.width() <= 0) return;
     const Point o = line.origin();
-    const QPointF from = pixelPoint({line.from.x + o.x, line.from.y + o.y});
-    const QPointF to = pixelPoint({line.to.x + o.x, line.to.y + o.y});
-    const QColor colour = toQColor(line.colour);
+    const QPointF from = pixelPoint({line.from().x + o.x, line.from().y + o.y});
+    const QPointF to = pixelPoint({line.to().x + o.x, line.to().y + o.y});
+    const QColor colour = toQColor(line.colour());
     // From the edge of the named pixels to the edge of the stroke.
-    const qreal offset = 0.5 - line.width / 2.0;
-    const qreal across = grid.whole(line.width);
-    if (line.from.y == line.to.y) {
+    const qreal offset = 0.5 - line.width() / 2.0;
+    const qreal across = grid.whole(line.width());
+    if (line.from().y == line.to().y) {
         const QPointF start = grid.snap({std::min(from.x(), to.x()), from.y() + offset});
         const qreal end = grid.snap({std::max(from.x(), to.x()), from.y()}).x();
         p.fillRect(QRectF(start, QPointF(end, start.y() + across)), colour);
-    } else if (line.from.x == line.to.x) {
+    } else if (line.from().x == line.to().x) {
         const QPointF start = grid.snap({from.x() + offset, std::min(from.y(), to.y())});
         const qreal end = grid.snap({from.x(), std::max(from.y(), to.y())}).y();
         p.fillRect(QRectF(start, QPointF(start.x() + across, end)), colour);
     } else {
         const QPointF middle(0.5, 0.5);
-        p.setPen(QPen(colour, line.width, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(colour, line.width(), Qt::SolidLine, Qt::FlatCap));
         p.drawLine(from + middle, to + middle);
     }
 }
@@ -113,23 +113,23 @@ void paintLine(QPainter& p, const Line& line, const DeviceGrid& grid)
 void paintLabel(QPainter& p, const Label& label)
 {
     const QRectF area = labelArea(label);
-    if (!label.transparent) p.fillRect(area, toQColor(label.backColor()));
+    if (!label.transparent()) p.fillRect(area, toQColor(label.backColor()));
     p.setFont(toQFont(label.font()));
     p.setPen(toQColor(label.foreColor()));
-    const auto flags = static_cast<int>(toQtAlignment(label.alignment) | Qt::AlignTop);
+    const auto flags = static_cast<int>(toQtAlignment(label.alignment()) | Qt::AlignTop);
     p.drawText(area, flags, laidOutCaption(label));
 }
 
 void paintPicture(QPainter& p, const Picture& picture, qreal dpr)
 {
     const QRectF area = toPixels(picture.clientBounds());
-    if (picture.opaque) p.fillRect(area, toQColor(picture.backColor));
-    if (picture.image.empty()) return;
+    if (picture.opaque()) p.fillRect(area, toQColor(picture.backColor()));
+    if (picture.image().empty()) return;
 
     PictureCache& cache = PictureCache::instance();
-    if (picture.stretch) {
+    if (picture.stretch()) {
         const QSize size(static_cast<int>(std::ceil(area.width())), static_cast<int>(std::ceil(area.height())));
-        const QPixmap pixmap = cache.pixmap(picture.image, size, dpr);
+        const QPixmap pixmap = cache.pixmap(picture.image(), size, dpr);
         if (pixmap.isNull()) return;
         // Drawn at its own size on whole pixels, the picture is a plain copy:
         // without smoothing Qt copies it directly rather than sample each pixel.
@@ -141,9 +141,9 @@ void paintPicture(QPainter& p, const Picture& picture, qreal dpr)
         p.drawPixmap(area, pixmap, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
         return;
     }
-    QSize natural(picture.naturalWidth, picture.naturalHeight);
-    if (natural.isEmpty()) natural = cache.naturalSize(picture.image);
-    const QPixmap pixmap = cache.pixmap(picture.image, natural, dpr);
+    QSize natural(picture.naturalWidth(), picture.naturalHeight());
+    if (natural.isEmpty()) natural = cache.naturalSize(picture.image());
+    const QPixmap pixmap = cache.pixmap(picture.image(), natural, dpr);
     if (pixmap.isNull()) return;
     p.save();
     p.setClipRect(area, Qt::IntersectClip);

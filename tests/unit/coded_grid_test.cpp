@@ -97,8 +97,8 @@ TEST_F(GridClockTest, OpensWithEveryCellGreyAndTheFrameAtItsDesignedPlace)
         EXPECT_EQ(cell->fillColor(), Grey);
     EXPECT_EQ(clock.find<surface::Shape>("shpHour").bounds(), (surface::Rect{465, 1995, 255, 1605}));
     EXPECT_EQ(clock.find<surface::Shape>("shpHour").borderColor(), DarkRed);
-    EXPECT_FALSE(clock.find<surface::Shape>("shpHour").filled);
-    EXPECT_EQ(clock.find<surface::Shape>("shpHour").borderWidth, 4);
+    EXPECT_FALSE(clock.find<surface::Shape>("shpHour").filled());
+    EXPECT_EQ(clock.find<surface::Shape>("shpHour").borderWidth(), 4);
 }
 
 TEST_F(GridClockTest, StacksFromTheLogoUpToTheGuides)

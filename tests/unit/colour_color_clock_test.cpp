@@ -82,16 +82,16 @@ TEST_F(ColorClockTest, RaysFollowTheDialGeometryInTheirColours)
     for (int k = 0; k < 60; ++k) {
         SCOPED_TRACE(k);
         const surface::Line& line = ray(k);
-        EXPECT_NEAR(line.to.x, 3810 + 2890 * std::sin(radians(k)), 60);
-        EXPECT_NEAR(line.to.y, 3675 - 2890 * std::cos(radians(k)), 60);
-        EXPECT_LE(std::hypot(line.from.x - 3810, line.from.y - 3675), 45);
-        EXPECT_EQ(line.width, 15);
+        EXPECT_NEAR(line.to().x, 3810 + 2890 * std::sin(radians(k)), 60);
+        EXPECT_NEAR(line.to().y, 3675 - 2890 * std::cos(radians(k)), 60);
+        EXPECT_LE(std::hypot(line.from().x - 3810, line.from().y - 3675), 45);
+        EXPECT_EQ(line.width(), 15);
     }
     // A few cells read off the designed colour table.
     const std::pair<int, std::uint32_t> cells[] = {{0, 0xC0C0FF},  {2, 0x0000FF},  {19, 0x80FF80}, {24, 0xFFFFC0},
                                                    {32, 0xFF0000}, {40, 0x800080}, {41, 0xC0C0FF}, {43, 0x0000C0},
                                                    {50, 0x004080}, {59, 0x80FF80}};
-    for (const auto& [k, colour] : cells) EXPECT_EQ(ray(k).colour, Colour(colour)) << "ray " << k;
+    for (const auto& [k, colour] : cells) EXPECT_EQ(ray(k).colour(), Colour(colour)) << "ray " << k;
 }
 
 TEST_F(ColorClockTest, BlocksSitOnTheirRing)
@@ -100,12 +100,12 @@ TEST_F(ColorClockTest, BlocksSitOnTheirRing)
     for (int k = 0; k < 60; ++k) {
         SCOPED_TRACE(k);
         const surface::Shape& block = face.block(k);
-        EXPECT_EQ(block.shape, surface::ShapeKind::Circle);
+        EXPECT_EQ(block.shape(), surface::ShapeKind::Circle);
         EXPECT_EQ(block.bounds().width, 345);
         EXPECT_EQ(block.bounds().height, 345);
         EXPECT_NEAR(block.bounds().left + 172, 3825 + 3196 * std::sin(radians(k)), 30);
         EXPECT_NEAR(block.bounds().top + 172, 3708 - 3196 * std::cos(radians(k)), 30);
-        EXPECT_TRUE(block.filled);
+        EXPECT_TRUE(block.filled());
         EXPECT_EQ(block.borderColor(), Colour(0xFFFFFF));
     }
 }

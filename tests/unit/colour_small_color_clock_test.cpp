@@ -41,12 +41,12 @@ TEST_F(SmallColorClockTest, BlocksSitOnTheirEllipseWithoutBorder)
         SCOPED_TRACE(k);
         const surface::Shape& block = face.block(k);
         const double a = k * 6.0 * std::numbers::pi / 180.0;
-        EXPECT_EQ(block.shape, surface::ShapeKind::Circle);
+        EXPECT_EQ(block.shape(), surface::ShapeKind::Circle);
         EXPECT_EQ(block.bounds().width, 210);
         EXPECT_EQ(block.bounds().height, 210);
         EXPECT_NEAR(block.bounds().left + 105, 1748 + 1450 * std::sin(a), 30);
         EXPECT_NEAR(block.bounds().top + 105, 1840 - 1565 * std::cos(a), 30);
-        EXPECT_FALSE(block.borderVisible);
+        EXPECT_FALSE(block.borderVisible());
     }
 }
 

@@ -29,11 +29,11 @@ TEST_F(LargeClockTest, StackedLogoSecondsMinutesNumbersDiscsDial)
 TEST_F(LargeClockTest, BordersAsDesigned)
 {
     openAt(10, 20, 0);
-    for (int k = 0; k < 12; ++k) EXPECT_FALSE(disc(k).borderVisible) << "disc " << k;
+    for (int k = 0; k < 12; ++k) EXPECT_FALSE(disc(k).borderVisible()) << "disc " << k;
     for (int i = 0; i < 60; ++i) {
-        EXPECT_FALSE(secondDot(i).borderVisible) << "second dot " << i;
-        EXPECT_TRUE(minuteDot(i).borderVisible) << "minute dot " << i;
-        EXPECT_EQ(minuteDot(i).borderWidth, 1);
+        EXPECT_FALSE(secondDot(i).borderVisible()) << "second dot " << i;
+        EXPECT_TRUE(minuteDot(i).borderVisible()) << "minute dot " << i;
+        EXPECT_EQ(minuteDot(i).borderWidth(), 1);
         EXPECT_EQ(minuteDot(i).borderColor(), i >= 31 ? White : surface::colours::WindowText) << "minute dot " << i;
     }
 }

@@ -165,7 +165,7 @@ TEST_F(SimpleClockTest, ATargetDroppedWithCloseNeverFiresAndTheDialogReopensEmpt
 {
     open(14, 29, 57);
     typeTarget("143000");
-    EXPECT_EQ(drive().control<Button>(Dialog, "cmdClose").caption, "&Close");
+    EXPECT_EQ(drive().control<Button>(Dialog, "cmdClose").caption(), "&Close");
     EXPECT_TRUE(drive().click(Dialog, "cmdClose"));
     EXPECT_FALSE(fp->runtime.isOpen(Dialog));
 

@@ -60,7 +60,7 @@ TEST_F(ClickTest, TheFrontmostShownControlTakesTheClick)
 
 TEST_F(ClickTest, ALabelSizedToItsTextTakesClicksOnItsTextOnly)
 {
-    front->autoSize = true;
+    front->designAutoSize(true);
     front->designCaption("1");
     // The one-digit caption is far narrower than the designed 100 px.
     EXPECT_EQ(clickAt({52, 55}), std::vector<std::string>{"lblFront"});

@@ -157,9 +157,9 @@ private:
         const MeasureKey key{&label, f.family, f.points, f.bold, r.left, r.top, r.width, r.height, label.caption()};
         if (const auto it = measured_.find(key); it != measured_.end()) return it->second;
         QRectF box = qt::labelArea(label);
-        if (!label.autoSize) {
-            int flags = static_cast<int>(qt::toQtAlignment(label.alignment) | Qt::AlignTop);
-            if (label.wordWrap) flags |= Qt::TextWordWrap;
+        if (!label.autoSize()) {
+            int flags = static_cast<int>(qt::toQtAlignment(label.alignment()) | Qt::AlignTop);
+            if (label.wordWrap()) flags |= Qt::TextWordWrap;
             box = QFontMetricsF(qt::toQFont(f)).boundingRect(box, flags, qt::captionText(label));
         }
         measured_.emplace(key, box);

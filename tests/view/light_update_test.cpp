@@ -29,10 +29,10 @@ TEST_P(RayRepaintTest, CoversTheStrokeAndLittleElse)
     Line* ray = nullptr;
     Form& form = open("frmFan", [&](Form& f) {
         ray = &f.add<Line>("lnRay");
-        ray->from = row.from;
-        ray->to = row.to;
-        ray->width = row.width;
-        ray->colour = Colour(0x0000FF);
+        ray->designFrom(row.from);
+        ray->designTo(row.to);
+        ray->designWidth(row.width);
+        ray->designColour(Colour(0x0000FF));
         ray->setVisible(false);
     });
     QRegion dirty;

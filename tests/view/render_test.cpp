@@ -12,9 +12,9 @@ protected:
     {
         form = &open("frmRender", [](Form& f) {
             Shape& disc = f.add<Shape>("shpDisc");
-            disc.shape = ShapeKind::Circle;
-            disc.filled = true;
-            disc.borderVisible = false;
+            disc.designShape(ShapeKind::Circle);
+            disc.designFilled(true);
+            disc.designBorderVisible(false);
             disc.designFill(Colour(0x0000FF));  // red
             // A circle in a box wider than high: the largest circle centred in it.
             disc.setBounds({px(40), px(50), px(80), px(40)});

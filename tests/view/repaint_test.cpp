@@ -14,12 +14,12 @@ protected:
     {
         Form& form = open("frmRepaint", [this](Form& f) {
             disc = &f.add<Shape>("shpDisc");
-            disc->shape = ShapeKind::Circle;
-            disc->filled = true;
+            disc->designShape(ShapeKind::Circle);
+            disc->designFilled(true);
             disc->setBounds({px(20), px(30), px(40), px(40)});
             title = &f.add<Label>("lblTitle");
-            title->autoSize = true;
-            title->alignment = Alignment::Right;
+            title->designAutoSize(true);
+            title->designAlignment(Alignment::Right);
             title->designCaption("x");
             title->setBounds({px(150), px(100), px(100), px(20)});
         });

@@ -21,11 +21,11 @@ protected:
     {
         form = &open("frmStrokes", [](Form& f) {
             Line& level = f.add<Line>("lnLevel");
-            level.from = {px(10), LevelY};
-            level.to = {px(290), LevelY};
+            level.designFrom({px(10), LevelY});
+            level.designTo({px(290), LevelY});
             Line& upright = f.add<Line>("lnUpright");
-            upright.from = {UprightX, px(10)};
-            upright.to = {UprightX, px(190)};
+            upright.designFrom({UprightX, px(10)});
+            upright.designTo({UprightX, px(190)});
             Shape& frame = f.add<Shape>("shpFrame");  // default border, transparent fill
             frame.setBounds(Frame);
         });

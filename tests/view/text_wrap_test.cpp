@@ -60,8 +60,8 @@ TEST_F(TextWrapTest, TheWebAddressStandsWholeOnOneLineAtEveryWidth)
         Label& notice = f.add<Label>("lblNotice");
         notice.setBounds({0, 0, px(200), px(100)});
         notice.designCaption(Notice.toStdString());
-        notice.wordWrap = true;
-        notice.alignment = Alignment::Center;
+        notice.designWordWrap(true);
+        notice.designAlignment(Alignment::Center);
     });
     for (int width : Widths) {
         for (const auto& [where, lines] :

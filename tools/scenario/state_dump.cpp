@@ -74,7 +74,7 @@ std::string controlEntry(const Form& form, const Control& control)
         case ControlKind::Button:
             f.add("kind", "\"button\"");
             f.add("Visible", boolean(control.visible()));
-            f.add("Caption", jsonString(static_cast<const Button&>(control).caption));
+            f.add("Caption", jsonString(static_cast<const Button&>(control).caption()));
             break;
         case ControlKind::Picture:
             f.add("kind", "\"picture\"");
