@@ -42,6 +42,10 @@ protected:
 
     void install(unsigned tools)
     {
+        for (const char* name : {"xdg-email", "xdg-open", "xdg-mime"}) {
+            QFile::remove(path(QString(name) + ".args"));
+            QFile::remove(path(QString(name) + ".done"));
+        }
         if (tools & XdgEmail) writeTool("xdg-email", "");
         if (tools & XdgOpen) writeTool("xdg-open", "");
         if (tools & XdgMime) writeTool("xdg-mime", (tools & MimeSaysNothing) ? "" : "echo mailer.desktop\n");
@@ -79,6 +83,14 @@ protected:
 
     QString path(const QString& name) const { return dir_.filePath(name); }
 
+    // Waits until the xdg-mime query that the mail system asks ahead has
+    // answered, as it has long before anyone first opens the mail window; a
+    // loaded machine may otherwise take longer than a sign-on waits for it.
+    void awaitQueryAskedAhead(unsigned tools)
+    {
+        if ((tools & XdgMime) && !(tools & XdgEmail)) argumentsOf("xdg-mime");
+    }
+
     QTemporaryDir dir_;
     QString bin_;
     std::vector<std::pair<const char*, QByteArray>> saved_;
@@ -108,6 +120,7 @@ TEST_F(XdgMailTest, SignOnNeedsAMailHandlerThatCanBeStarted)
         install(c.tools);
 
         XdgMail mail;
+        awaitQueryAskedAhead(c.tools);
         if (c.signsOn) {
             EXPECT_NE(mail.signOn(false, true), 0);
         } else {
@@ -157,11 +170,10 @@ TEST_F(XdgMailTest, SendHandsTheAddressOverAsOneLiteralArgument)
         SCOPED_TRACE(c.name);
         QDir(bin_).removeRecursively();
         QDir().mkpath(bin_);
-        QFile::remove(path(QString(c.tool) + ".args"));
-        QFile::remove(path(QString(c.tool) + ".done"));
         install(c.tools);
 
         XdgMail mail;
+        awaitQueryAskedAhead(c.tools);
         const long session = mail.signOn(false, true);
         mail.compose(session);
         mail.send(session, c.address, true);
