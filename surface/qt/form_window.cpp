@@ -45,7 +45,6 @@ FormWindow::FormWindow(Form& form, Runtime& runtime) : QWidget(nullptr), form_(&
     windows().insert(&form, this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QString::fromStdString(form.design.caption));
-    setWindowIcon(PictureCache::instance().icon(form.design.icon));
     applyFrame();
 
     auto* layout = new QVBoxLayout(this);
@@ -158,6 +157,17 @@ void FormWindow::showAndRaise()
     show();
     raise();
     activateWindow();
+    giveIcon();
+}
+
+void FormWindow::giveIcon()
+{
+    // After the first show, not before: the icon is drawn from its picture at
+    // every size a window manager may ask for, which is no part of the first
+    // frame and would only hold back the window's appearing.
+    if (iconGiven_) return;
+    iconGiven_ = true;
+    setWindowIcon(PictureCache::instance().icon(form_->design.icon));
 }
 
 void FormWindow::requestClose()

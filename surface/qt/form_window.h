@@ -47,6 +47,7 @@ private:
     void applyFrame();
     void placeAtStart();
     void placeBeside(const QWidget& opener);
+    void giveIcon();
     void requestClose();
     void noteChange();
     void announceDescription();
@@ -57,6 +58,7 @@ private:
     WrappingMenuBar* bar_ = nullptr;
     std::unique_ptr<FormMenuBar> menus_;
     bool placed_ = false;
+    bool iconGiven_ = false;
     // A listening screen reader is told that the description (the time
     // shown) changed, at most once for each second of the clock; the text is
     // built only when it asks for it.
