@@ -20,12 +20,12 @@ private:
 
 AboutWindow::AboutWindow(Runtime& runtime) : Form(runtime, names::About)
 {
-    design.caption = " About Kestrin Darudorazer Clock";
-    design.border = BorderStyle::FixedSingle;
-    design.clientWidth = 3255;
-    design.clientHeight = 2820;
-    design.tellsTime = false;
-    design.closesOnEscape = true;
+    design_.caption = " About Kestrin Darudorazer Clock";
+    design_.border = BorderStyle::FixedSingle;
+    design_.clientWidth = 3255;
+    design_.clientHeight = 2820;
+    design_.tellsTime = false;
+    design_.closesOnEscape = true;
 
     auto& close = add<Button>("cmdClose");
     close.setBounds({1290, 2355, 615, 255});

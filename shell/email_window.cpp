@@ -53,14 +53,13 @@ void showPlain(Runtime& runtime, const char* text)
 }  // namespace
 
 EmailWindow::EmailWindow(Runtime& runtime)
-    : Form(runtime, names::EMail),
+    : Form(runtime, names::EMail, emailDesign()),
       cmdCompose(designButton(*this, "cmdCompose", {150, 705, 1350, 300}, "Compose", Colour(0xC0FFFF))),
       cmdClose(designButton(*this, "cmdClose", {1935, 705, 795, 300}, "&Close", Colour(0xC0E0FF))),
       lblAdress(designAddress(*this)),
       mapSess(runtime.platform().mail),
       mapMess(runtime.platform().mail)
 {
-    design = emailDesign();
     cmdCompose.onClick = [this](int) { cmdCompose_Click(); };
     cmdClose.onClick = [this](int) { cmdClose_Click(); };
 }

@@ -62,13 +62,13 @@ void showBits(const std::array<Shape*, N>& lamps, int value, Colour lit)
 
 BinaryClock::BinaryClock(Runtime& runtime) : Form(runtime, names::Binary)
 {
-    design.caption = "  Binary Clock";
-    design.backColor = 0x000000;
-    design.border = BorderStyle::FixedSingle;
-    design.minButton = false;
-    design.maxButton = false;
-    design.clientWidth = 7125;
-    design.clientHeight = 750;
+    design_.caption = "  Binary Clock";
+    design_.backColor = 0x000000;
+    design_.border = BorderStyle::FixedSingle;
+    design_.minButton = false;
+    design_.maxButton = false;
+    design_.clientWidth = 7125;
+    design_.clientHeight = 750;
 
     addLamps(*this, "shpHour", HourLampLeft, shpHour);
     addColon(*this, "lblColon1", 2070);

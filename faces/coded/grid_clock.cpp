@@ -70,13 +70,13 @@ Line& addLine(Form& form, const char* name, Point from, Point to)
 
 GridClock::GridClock(Runtime& runtime) : Form(runtime, names::Grid)
 {
-    design.caption = "  Grid Clock";
-    design.backColor = 0xFFFFFF;
-    design.border = BorderStyle::FixedSingle;
-    design.minButton = false;
-    design.maxButton = false;
-    design.clientWidth = 2925;
-    design.clientHeight = 4260;
+    design_.caption = "  Grid Clock";
+    design_.backColor = 0xFFFFFF;
+    design_.border = BorderStyle::FixedSingle;
+    design_.minButton = false;
+    design_.maxButton = false;
+    design_.clientWidth = 2925;
+    design_.clientHeight = 4260;
 
     // Front to back: the guides over the hour frame over the cells, and cell 5
     // over the logo.

@@ -77,14 +77,14 @@ std::size_t hourIndex(int hour)
 
 KeyBoardClock::KeyBoardClock(Runtime& runtime) : Form(runtime, names::KeyBoard)
 {
-    design.caption = "  KeyBoard Clock";
-    design.border = BorderStyle::None;
-    design.maxButton = false;
-    design.showInTaskbar = false;
-    design.start = StartPosition::CenterScreen;
-    design.backColor = Background;
-    design.clientWidth = 11850;
-    design.clientHeight = 1530;
+    design_.caption = "  KeyBoard Clock";
+    design_.border = BorderStyle::None;
+    design_.maxButton = false;
+    design_.showInTaskbar = false;
+    design_.start = StartPosition::CenterScreen;
+    design_.backColor = Background;
+    design_.clientWidth = 11850;
+    design_.clientHeight = 1530;
 
     // The hour numbers and tags stand in front of the hour bars.
     for (std::size_t i = 0; i < lblHour.size(); ++i) {

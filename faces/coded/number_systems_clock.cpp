@@ -56,12 +56,12 @@ std::string twoPlaces(std::string digits)
 
 NumberSystemsClock::NumberSystemsClock(Runtime& runtime) : Form(runtime, names::NumberSystems)
 {
-    design.caption = "   Number Systems Time";
-    design.border = BorderStyle::FixedSingle;
-    design.minButton = true;
-    design.maxButton = false;
-    design.clientWidth = 3105;
-    design.clientHeight = 4035;
+    design_.caption = "   Number Systems Time";
+    design_.border = BorderStyle::FixedSingle;
+    design_.minButton = true;
+    design_.maxButton = false;
+    design_.clientWidth = 3105;
+    design_.clientHeight = 4035;
 
     Label& heading = add<Label>("lblTimeFormat");
     heading.setBounds({870, 210, 1380, 195});

@@ -42,13 +42,13 @@ constexpr int WhiteDisc = 9;
 
 ClockLarge::ClockLarge(Runtime& runtime) : Form(runtime, names::ClockLarge)
 {
-    design.caption = "   Kestrin Darudorazer Clock";
-    design.backColor = White;
-    design.border = BorderStyle::FixedSingle;
-    design.minButton = true;
-    design.maxButton = false;
-    design.clientWidth = 8325;
-    design.clientHeight = 8115;
+    design_.caption = "   Kestrin Darudorazer Clock";
+    design_.backColor = White;
+    design_.border = BorderStyle::FixedSingle;
+    design_.minButton = true;
+    design_.maxButton = false;
+    design_.clientWidth = 8325;
+    design_.clientHeight = 8115;
     addControls();
     addMenus();
 }

@@ -70,13 +70,13 @@ Label& addNumber(Form& form, const char* name, int index, Place at, const std::s
 
 ClockMedium::ClockMedium(Runtime& runtime) : Form(runtime, names::ClockMedium)
 {
-    design.caption = "   Kestrin Darudorazer Clock";
-    design.border = BorderStyle::None;
-    design.maxButton = false;
-    design.showInTaskbar = false;
-    design.backColor = colours::Window;
-    design.clientWidth = 6765;
-    design.clientHeight = 6810;
+    design_.caption = "   Kestrin Darudorazer Clock";
+    design_.border = BorderStyle::None;
+    design_.maxButton = false;
+    design_.showInTaskbar = false;
+    design_.backColor = colours::Window;
+    design_.clientWidth = 6765;
+    design_.clientHeight = 6810;
 
     Timer1 = &addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 

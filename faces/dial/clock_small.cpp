@@ -40,14 +40,14 @@ constexpr int MinutesBeforeHalfDot = 2;
 
 ClockSmall::ClockSmall(Runtime& runtime) : Form(runtime, names::ClockSmall)
 {
-    design.caption = "   Kestrin Darudorazer Clock";
-    design.border = BorderStyle::None;
-    design.maxButton = false;
-    design.showInTaskbar = false;
-    design.start = StartPosition::CenterScreen;
-    design.backColor = White;
-    design.clientWidth = 3705;
-    design.clientHeight = 3210;
+    design_.caption = "   Kestrin Darudorazer Clock";
+    design_.border = BorderStyle::None;
+    design_.maxButton = false;
+    design_.showInTaskbar = false;
+    design_.start = StartPosition::CenterScreen;
+    design_.backColor = White;
+    design_.clientWidth = 3705;
+    design_.clientHeight = 3210;
 
     // Front to back: the digital box, both logos, half dots (11 down to 0),
     // minute discs, hour discs, and the dial picture behind them all.

@@ -40,11 +40,11 @@ const Font NumeralFont{"Arial", 63, true};
 
 BigNumbersClock::BigNumbersClock(Runtime& runtime) : Form(runtime, names::BigNumbers)
 {
-    design.caption = "  Big Numbers";
-    design.border = BorderStyle::FixedSingle;
-    design.backColor = DarkRed;
-    design.clientWidth = 7140;
-    design.clientHeight = 1590;
+    design_.caption = "  Big Numbers";
+    design_.border = BorderStyle::FixedSingle;
+    design_.backColor = DarkRed;
+    design_.clientWidth = 7140;
+    design_.clientHeight = 1590;
 
     addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 

@@ -80,11 +80,11 @@ constexpr std::array<SquarePlace, 60> SecondSquares = {{
 
 ParameterClock::ParameterClock(Runtime& runtime) : Form(runtime, names::Parameter)
 {
-    design.caption = "  Parameter";
-    design.border = BorderStyle::FixedSingle;
-    design.backColor = Colour(0x400040);
-    design.clientWidth = 4035;
-    design.clientHeight = 4230;
+    design_.caption = "  Parameter";
+    design_.border = BorderStyle::FixedSingle;
+    design_.backColor = Colour(0x400040);
+    design_.clientWidth = 4035;
+    design_.clientHeight = 4230;
 
     addTimer1(*this, 100, [this] { Timer1_Timer(); });
     addLogo(*this, "Image1", {3285, 3510, 420, 420}, SquareLogo);

@@ -8,19 +8,19 @@ using namespace surface;
 
 SetTimeDialog::SetTimeDialog(Runtime& runtime) : Form(runtime, names::SetTime)
 {
-    design.caption = "  Set Timer";
-    design.border = BorderStyle::FixedDialog;
-    design.controlBox = false;
-    design.maxButton = false;
-    design.minButton = false;
-    design.showInTaskbar = false;
-    design.start = StartPosition::CenterOwner;
-    design.backColor = colours::ActiveBorder;
-    design.clientWidth = 2265;
-    design.clientHeight = 1320;
-    design.tellsTime = false;
+    design_.caption = "  Set Timer";
+    design_.border = BorderStyle::FixedDialog;
+    design_.controlBox = false;
+    design_.maxButton = false;
+    design_.minButton = false;
+    design_.showInTaskbar = false;
+    design_.start = StartPosition::CenterOwner;
+    design_.backColor = colours::ActiveBorder;
+    design_.clientWidth = 2265;
+    design_.clientHeight = 1320;
+    design_.tellsTime = false;
     // No close box: Escape closes it as its Close button does.
-    design.closesOnEscape = true;
+    design_.closesOnEscape = true;
 
     // The labels take the dialog's own background, so they read as part of it
     // rather than as lighter patches on the grey.

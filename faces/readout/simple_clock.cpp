@@ -33,10 +33,10 @@ constexpr std::array<CycleColours, 3> TimeColours = {{
 
 SimpleClock::SimpleClock(Runtime& runtime) : Form(runtime, names::SimpleClock)
 {
-    design.caption = "  Simple Military";
-    design.border = BorderStyle::FixedSingle;
-    design.clientWidth = 2400;
-    design.clientHeight = 750;
+    design_.caption = "  Simple Military";
+    design_.border = BorderStyle::FixedSingle;
+    design_.clientWidth = 2400;
+    design_.clientHeight = 750;
 
     addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 

@@ -58,11 +58,11 @@ constexpr Twips NumberHeight = 360;
 
 StopWatch::StopWatch(Runtime& runtime) : Form(runtime, names::StopWatch)
 {
-    design.caption = "  Stop Watch";
-    design.border = BorderStyle::FixedSingle;
-    design.backColor = White;
-    design.clientWidth = 3285;
-    design.clientHeight = 2910;
+    design_.caption = "  Stop Watch";
+    design_.border = BorderStyle::FixedSingle;
+    design_.backColor = White;
+    design_.clientWidth = 3285;
+    design_.clientHeight = 2910;
 
     std::array<TextBox*, 2> boxes{};
     for (std::size_t i = 0; i < TimeBoxes.size(); ++i) {

@@ -7,7 +7,10 @@
 
 namespace surface {
 
-Form::Form(Runtime& runtime, std::string name) : runtime_(runtime), name_(std::move(name)) {}
+Form::Form(Runtime& runtime, std::string name, WindowDesign design)
+    : design_(std::move(design)), runtime_(runtime), name_(std::move(name))
+{
+}
 
 Form::~Form() = default;
 
@@ -68,7 +71,7 @@ TimeReading Form::now() const
 
 std::string Form::accessibleDescription() const
 {
-    if (!design.tellsTime) return {};
+    if (!design_.tellsTime) return {};
     return "The time is " + formatTime(now(), "h:mm:ss AM/PM");
 }
 

@@ -68,14 +68,18 @@ public:
 // controls in the constructor and overrides the handlers it has.
 class Form {
 public:
-    Form(Runtime& runtime, std::string name);
+    // A window built by a derived class sets its design in its constructor;
+    // a plain one takes it here.
+    Form(Runtime& runtime, std::string name, WindowDesign design = {});
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
     const std::string& name() const { return name_; }
     Runtime& runtime() const { return runtime_; }
-    WindowDesign design;
+    // The window's designed properties: set by its constructor, fixed once
+    // it is shown.
+    const WindowDesign& design() const { return design_; }
 
     // Handlers. `Load` runs after the controls have their designed
     // properties; `QueryUnload` when the window is being closed.
@@ -118,6 +122,9 @@ public:
     void setObserver(FormObserver* observer) { observer_ = observer; }
     bool loaded() const { return loaded_; }
     void setLoaded(bool loaded) { loaded_ = loaded; }
+
+protected:
+    WindowDesign design_;
 
 private:
     void adopt(std::unique_ptr<Control> control);

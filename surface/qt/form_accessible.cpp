@@ -157,7 +157,7 @@ private:
 QAccessibleInterface* makeInterface(const QString& /*className*/, QObject* object)
 {
     if (auto* window = qobject_cast<FormWindow*>(object)) {
-        const bool dialog = window->form() && window->form()->design.border == BorderStyle::FixedDialog;
+        const bool dialog = window->form() && window->form()->design().border == BorderStyle::FixedDialog;
         return new WindowAccessible(window, dialog ? QAccessible::Dialog : QAccessible::Window);
     }
     if (auto* canvas = qobject_cast<FormCanvas*>(object)) return new CanvasAccessible(canvas);

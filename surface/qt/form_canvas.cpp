@@ -56,8 +56,8 @@ constexpr KeyRow Keys[] = {
 FormCanvas::FormCanvas(Form& form, Runtime& runtime, QWidget* parent)
     : QWidget(parent), form_(&form), runtime_(runtime), accessibility_(std::make_unique<CanvasAccessibility>(*this))
 {
-    const QSize client(static_cast<int>(std::ceil(form.design.clientWidth / Px)),
-                       static_cast<int>(std::ceil(form.design.clientHeight / Px)));
+    const QSize client(static_cast<int>(std::ceil(form.design().clientWidth / Px)),
+                       static_cast<int>(std::ceil(form.design().clientHeight / Px)));
     setFixedSize(client);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const auto& control : form.controls()) {

@@ -172,10 +172,10 @@ void paintArea(QPainter& painter, const Form& form, const QRect& dirtyPx, const 
 {
     painter.save();
     painter.setClipRect(dirtyPx, Qt::IntersectClip);
-    painter.fillRect(dirtyPx, toQColor(form.design.backColor));
+    painter.fillRect(dirtyPx, toQColor(form.design().backColor));
 
     const QRectF dirty(dirtyPx);
-    const QRectF whole(0, 0, form.design.clientWidth / Px, form.design.clientHeight / Px);
+    const QRectF whole(0, 0, form.design().clientWidth / Px, form.design().clientHeight / Px);
     const auto& order = form.drawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Control& control = **it;

@@ -44,7 +44,7 @@ FormWindow::FormWindow(Form& form, Runtime& runtime) : QWidget(nullptr), form_(&
     installFormAccessibility();
     windows().insert(&form, this);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowTitle(QString::fromStdString(form.design.caption));
+    setWindowTitle(QString::fromStdString(form.design().caption));
     applyFrame();
 
     auto* layout = new QVBoxLayout(this);
@@ -61,13 +61,13 @@ FormWindow::FormWindow(Form& form, Runtime& runtime) : QWidget(nullptr), form_(&
         layout->setMenuBar(bar_);
     }
     canvas_ = new FormCanvas(form, runtime, this);
-    canvas_->setFrameless(form.design.border == BorderStyle::None);
+    canvas_->setFrameless(form.design().border == BorderStyle::None);
     canvas_->onCloseRequested = [this] { requestClose(); };
     layout->addWidget(canvas_);
 
     // Screen readers name the window and its picture by the caption and read
     // the time from the description, which their interfaces build on demand.
-    const QString name = QString::fromStdString(form.design.caption).trimmed();
+    const QString name = QString::fromStdString(form.design().caption).trimmed();
     setAccessibleName(name);
     canvas_->setAccessibleName(name);
     announceTimer_.setSingleShot(true);
@@ -97,7 +97,7 @@ void FormWindow::detach()
 
 void FormWindow::applyFrame()
 {
-    const WindowDesign& d = form_->design;
+    const WindowDesign& d = form_->design();
     Qt::WindowFlags flags = Qt::Window;
     for (const FrameRow& row : Frames)
         if (row.border == d.border) flags = row.flags;
@@ -112,7 +112,7 @@ void FormWindow::applyFrame()
 void FormWindow::placeAtStart()
 {
     adjustSize();
-    const WindowDesign& d = form_->design;
+    const WindowDesign& d = form_->design();
     QScreen* screen = QGuiApplication::primaryScreen();
     auto centreOn = [this](const QRect& area) { move(area.center() - QPoint(width() / 2, height() / 2)); };
     switch (d.start) {
@@ -139,7 +139,7 @@ void FormWindow::placeBeside(const QWidget& opener)
     const QRect openerFrame = opener.frameGeometry();
     const QRect openerClient = opener.geometry();
     QMargins frame;
-    if (form_->design.border != BorderStyle::None)
+    if (form_->design().border != BorderStyle::None)
         frame = QMargins(openerClient.left() - openerFrame.left(), openerClient.top() - openerFrame.top(),
                          openerFrame.right() - openerClient.right(), openerFrame.bottom() - openerClient.bottom());
     const QScreen* screen = opener.screen();
@@ -167,7 +167,7 @@ void FormWindow::giveIcon()
     // frame and would only hold back the window's appearing.
     if (iconGiven_) return;
     iconGiven_ = true;
-    setWindowIcon(PictureCache::instance().icon(form_->design.icon));
+    setWindowIcon(PictureCache::instance().icon(form_->design().icon));
 }
 
 void FormWindow::requestClose()
@@ -189,7 +189,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
 {
     // Keys the focused control left alone arrive here. Escape is the close
     // box of a window designed so, and closes by the same rules.
-    if (form_ && form_->design.closesOnEscape && event->matches(QKeySequence::Cancel)) {
+    if (form_ && form_->design().closesOnEscape && event->matches(QKeySequence::Cancel)) {
         requestClose();
         return;
     }
@@ -200,7 +200,7 @@ void FormWindow::noteChange()
 {
     // Nobody listening: nothing is built or sent. A screen reader that comes
     // later reads the description afresh.
-    if (!form_ || !form_->design.tellsTime || !QAccessible::isActive()) return;
+    if (!form_ || !form_->design().tellsTime || !QAccessible::isActive()) return;
     // Within an event this is the event's own reading, not a new one.
     const std::int64_t second = runtime_.now().localMs() / 1000;
     if (second == announcedSecond_) return;

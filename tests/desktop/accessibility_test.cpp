@@ -75,9 +75,10 @@ TEST_F(LargeClockFixture, DescriptionIsBuiltOnlyWhenAScreenReaderAsks)
 {
     ASSERT_FALSE(QAccessible::isActive());
     p.runtime.registerForm("frmBusy", [](Runtime& rt) {
-        auto form = std::make_unique<CountingForm>(rt, "frmBusy");
-        form->design.clientWidth = 100 * TwipsPerPixel;
-        form->design.clientHeight = 100 * TwipsPerPixel;
+        WindowDesign design;
+        design.clientWidth = 100 * TwipsPerPixel;
+        design.clientHeight = 100 * TwipsPerPixel;
+        auto form = std::make_unique<CountingForm>(rt, "frmBusy", design);
         form->add<Shape>("shpLamp").setBounds({0, 0, 300, 300});
         return form;
     });
@@ -111,7 +112,7 @@ TEST(WindowNames, EveryWindowIsNamedByItsCaption)
         const QString name = window.accessibleName();
         EXPECT_FALSE(name.isEmpty());
         EXPECT_EQ(name, name.trimmed());
-        EXPECT_TRUE(QString::fromStdString(form->design.caption).contains(name));
+        EXPECT_TRUE(QString::fromStdString(form->design().caption).contains(name));
         EXPECT_EQ(window.canvas()->accessibleName(), name);
     }
 }

@@ -82,7 +82,8 @@ TEST_P(EveryMenuBar, ShowsEveryEntryWhollyAndKeepsTheClientArea)
 {
     OpenWindow open(GetParam());
     qt::FormWindow& window = open.window();
-    const QSize client(open.form->design.clientWidth / TwipsPerPixel, open.form->design.clientHeight / TwipsPerPixel);
+    const QSize client(open.form->design().clientWidth / TwipsPerPixel,
+                       open.form->design().clientHeight / TwipsPerPixel);
     const QRect canvas = window.canvas()->geometry();
     EXPECT_EQ(canvas.size(), client);
     EXPECT_EQ(window.size(), QSize(client.width(), canvas.bottom() + 1)) << "the window grows taller, never wider";

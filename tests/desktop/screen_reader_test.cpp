@@ -206,10 +206,10 @@ TEST(WindowRoles, DialogBordersAreDialogsTheRestFrames)
         SCOPED_TRACE(row.name);
         const std::unique_ptr<Form> form = row.make(p.runtime);
         qt::FormWindow window(*form, p.runtime);
-        const bool dialog = form->design.border == BorderStyle::FixedDialog;
+        const bool dialog = form->design().border == BorderStyle::FixedDialog;
         EXPECT_EQ(interfaceOf(&window)->role(), dialog ? QAccessible::Dialog : QAccessible::Window);
     }
-    EXPECT_EQ(faces::makeSetTimeDialog(p.runtime)->design.border, BorderStyle::FixedDialog);
+    EXPECT_EQ(faces::makeSetTimeDialog(p.runtime)->design().border, BorderStyle::FixedDialog);
 }
 
 struct DescriptionRow {

@@ -79,7 +79,7 @@ std::vector<Action> WalkProgram::userActions(bool menusAndCloseBoxesOnly) const
     if (ended()) return actions;
     for (const Form* form : platform.runtime.openForms()) {
         for (const auto& menu : form->menus()) collectMenus(*menu, form->name(), actions);
-        if (form->design.controlBox) actions.push_back({Action::Kind::CloseBox, form->name(), "", 0});
+        if (form->design().controlBox) actions.push_back({Action::Kind::CloseBox, form->name(), "", 0});
         if (menusAndCloseBoxesOnly) continue;
         for (const auto& control : form->controls()) {
             if (!control->visible() || !control->enabled()) continue;

@@ -83,8 +83,8 @@ TEST_F(BinaryClockTest, OpensWhiteWithTheLabelHiddenUntilTheFirstTick)
     EXPECT_EQ(pattern(clock.shapes("shpSecond", 6), LightCyan), "000000");
     EXPECT_FALSE(clock.find<surface::Label>("lblDigital").visible());
     EXPECT_EQ(clock.find<surface::Label>("lblDigital").caption(), "x");
-    EXPECT_EQ(clock.form().design.clientWidth, 7125);
-    EXPECT_EQ(clock.form().design.backColor, Colour(0x000000));
+    EXPECT_EQ(clock.form().design().clientWidth, 7125);
+    EXPECT_EQ(clock.form().design().backColor, Colour(0x000000));
 }
 
 TEST_F(BinaryClockTest, LabelTextFollowsOneTickAfterShowingOrHiding)

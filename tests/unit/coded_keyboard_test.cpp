@@ -148,9 +148,9 @@ TEST_F(KeyBoardClockTest, ShowHideHoursFlipsNumbersAndTags)
 TEST_F(KeyBoardClockTest, BorderlessStripWithEachGroupOfFiveUnderItsHourBar)
 {
     clock.openBefore(0, 0, 0);
-    EXPECT_EQ(clock.form().design.border, surface::BorderStyle::None);
-    EXPECT_EQ(clock.form().design.start, surface::StartPosition::CenterScreen);
-    EXPECT_FALSE(clock.form().design.showInTaskbar);
+    EXPECT_EQ(clock.form().design().border, surface::BorderStyle::None);
+    EXPECT_EQ(clock.form().design().start, surface::StartPosition::CenterScreen);
+    EXPECT_FALSE(clock.form().design().showInTaskbar);
     for (std::size_t k = 0; k < 60; ++k) {
         const surface::Rect bar = clock.shape("shpMinute", k).bounds();
         const surface::Rect hour = clock.shape("shpHour", k / 5).bounds();

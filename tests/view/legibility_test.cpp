@@ -93,8 +93,8 @@ public:
             shown.emplace_back(&label, textBox(label));
             unmeasured_.erase(label.name());
         }
-        const QRectF client(0, 0, form_.design.clientWidth / double(TwipsPerPixel),
-                            form_.design.clientHeight / double(TwipsPerPixel));
+        const QRectF client(0, 0, form_.design().clientWidth / double(TwipsPerPixel),
+                            form_.design().clientHeight / double(TwipsPerPixel));
         // Shapes, pictures and widgets, shown or not: any may be shown later.
         std::vector<std::pair<const Control*, QRectF>> obstacles;
         for (const auto& control : form_.controls())

@@ -33,10 +33,11 @@ protected:
     surface::Form& open(const std::string& name, std::function<void(surface::Form&)> build)
     {
         p.runtime.registerForm(name, [name, build](surface::Runtime& rt) {
-            auto form = std::make_unique<surface::Form>(rt, name);
-            form->design.clientWidth = 300 * surface::TwipsPerPixel;
-            form->design.clientHeight = 200 * surface::TwipsPerPixel;
-            form->design.backColor = surface::Colour(0xFFFFFF);
+            surface::WindowDesign design;
+            design.clientWidth = 300 * surface::TwipsPerPixel;
+            design.clientHeight = 200 * surface::TwipsPerPixel;
+            design.backColor = surface::Colour(0xFFFFFF);
+            auto form = std::make_unique<surface::Form>(rt, name, design);
             build(*form);
             return form;
         });

@@ -137,7 +137,7 @@ std::string windowEntry(const Form& form)
 
     Fields w;
     w.add("name", jsonString(form.name()));
-    w.add("caption", jsonString(form.design.caption));
+    w.add("caption", jsonString(form.design().caption));
     w.add("visible", "true");
     w.add("controls", controls.object());
     w.add("variables", variables.object());
