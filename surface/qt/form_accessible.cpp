@@ -101,6 +101,15 @@ QString formDescription(const Form* form)
     return form ? QString::fromStdString(form->accessibleDescription()) : QString();
 }
 
+// A window and its picture are named by the window's caption. Answered on
+// demand rather than set on the widgets: setting a name tells the platform's
+// accessibility bridge, which starts it, and starting it may wait on the
+// session bus before the window can appear.
+QString formName(const Form* form)
+{
+    return form ? QString::fromStdString(form->design().caption).trimmed() : QString();
+}
+
 // A window: a frame or a dialog, described by the time it shows.
 class WindowAccessible : public QAccessibleWidget {
 public:
@@ -108,7 +117,9 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Description) return formDescription(static_cast<FormWindow*>(widget())->form());
+        const Form* form = static_cast<FormWindow*>(widget())->form();
+        if (t == QAccessible::Name) return formName(form);
+        if (t == QAccessible::Description) return formDescription(form);
         return QAccessibleWidget::text(t);
     }
 };
@@ -121,7 +132,9 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Description) return formDescription(static_cast<FormCanvas*>(widget())->form());
+        const Form* form = static_cast<FormCanvas*>(widget())->form();
+        if (t == QAccessible::Name) return formName(form);
+        if (t == QAccessible::Description) return formDescription(form);
         return QAccessibleWidget::text(t);
     }
 

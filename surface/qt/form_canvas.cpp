@@ -60,10 +60,8 @@ FormCanvas::FormCanvas(Form& form, Runtime& runtime, QWidget* parent)
                        static_cast<int>(std::ceil(form.design().clientHeight / Px)));
     setFixedSize(client);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    for (const auto& control : form.controls()) {
+    for (const auto& control : form.controls())
         if (isWidgetKind(*control)) createWidget(*control);
-        rememberArea(*control);
-    }
     orderChanged();
 }
 
@@ -222,7 +220,7 @@ void FormCanvas::controlChanged(const Control& control, const Rect& oldClientAre
     QRectF before = toPixels(oldClientArea).adjusted(-margin, -margin, margin, margin);
     if (const auto it = labelAreas_.find(&control); it != labelAreas_.end()) before |= it->second;
     const QRectF after = drawnArea(control).adjusted(-margin, -margin, margin, margin);
-    rememberArea(control);
+    if (drawn_) rememberArea(control);
     if (before.intersects(after)) {
         requestUpdate(before | after);
     } else {
@@ -277,6 +275,11 @@ void FormCanvas::requestStroke(const Line& line)
 void FormCanvas::paintEvent(QPaintEvent* event)
 {
     if (!form_) return;
+    if (!drawn_) {
+        // Nothing was on screen before this frame, so no old place to clear.
+        for (const auto& control : form_->controls()) rememberArea(*control);
+        drawn_ = true;
+    }
     QPainter painter(this);
     paintForm(painter, *form_, event->region());
 }

@@ -68,8 +68,10 @@ private:
     std::unordered_map<const Control*, QWidget*> widgets_;
     std::unordered_map<QObject*, Control*> widgetControls_;
     // Where each label sized to its text was last drawn: its old place when
-    // the caption changes its width.
+    // the caption changes its width. Kept from the first frame on, so a
+    // window's text is not laid out before the window can appear.
     std::unordered_map<const Control*, QRectF> labelAreas_;
+    bool drawn_ = false;
     std::function<void(const QRect&)> updateHook_;
     std::unique_ptr<CanvasAccessibility> accessibility_;
     Control* pressed_ = nullptr;

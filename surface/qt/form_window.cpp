@@ -63,13 +63,11 @@ FormWindow::FormWindow(Form& form, Runtime& runtime) : QWidget(nullptr), form_(&
     canvas_ = new FormCanvas(form, runtime, this);
     canvas_->setFrameless(form.design().border == BorderStyle::None);
     canvas_->onCloseRequested = [this] { requestClose(); };
+    canvas_->installEventFilter(this);  // for the first frame: see giveIcon
     layout->addWidget(canvas_);
 
     // Screen readers name the window and its picture by the caption and read
-    // the time from the description, which their interfaces build on demand.
-    const QString name = QString::fromStdString(form.design().caption).trimmed();
-    setAccessibleName(name);
-    canvas_->setAccessibleName(name);
+    // the time from the description: their interfaces answer both on demand.
     announceTimer_.setSingleShot(true);
     announceTimer_.setInterval(0);  // once all the changes of one event are in
     connect(&announceTimer_, &QTimer::timeout, this, &FormWindow::announceDescription);
@@ -157,15 +155,24 @@ void FormWindow::showAndRaise()
     show();
     raise();
     activateWindow();
-    giveIcon();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == canvas_ && event->type() == QEvent::Paint) {
+        // Queued, so it runs once this first frame is painted.
+        canvas_->removeEventFilter(this);
+        QTimer::singleShot(0, this, &FormWindow::giveIcon);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::giveIcon()
 {
-    // After the first show, not before: the icon is drawn from its picture at
-    // every size a window manager may ask for, which is no part of the first
+    // After the first frame, not before: the icon is drawn from its picture
+    // at every size a window manager may ask for, which is no part of that
     // frame and would only hold back the window's appearing.
-    if (iconGiven_) return;
+    if (iconGiven_ || !form_) return;
     iconGiven_ = true;
     setWindowIcon(PictureCache::instance().icon(form_->design().icon));
 }

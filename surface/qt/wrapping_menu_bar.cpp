@@ -7,13 +7,26 @@
 #include <algorithm>
 
 namespace surface::qt {
+namespace {
 
-WrappingMenuBar::WrappingMenuBar(QWidget* parent) : QWidget(parent), measure_(new QMenuBar(this))
+// The rows are always drawn inside the window, since a bar handed to a
+// desktop's global menu could not wrap. Telling the toolkit so before the
+// first bar is made also spares the global-menu look-up, which asks the
+// session bus and, with no bus running yet, waits for one to start before
+// the window can appear.
+QMenuBar* inWindowMenuBar(QWidget* parent)
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    return new QMenuBar(parent);
+}
+
+}  // namespace
+
+WrappingMenuBar::WrappingMenuBar(QWidget* parent) : QWidget(parent), measure_(inWindowMenuBar(this))
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    measure_->setNativeMenuBar(false);
     measure_->hide();
     // Where the keyboard goes back to when it leaves the menus.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -73,9 +86,15 @@ QSize WrappingMenuBar::minimumSizeHint() const
 void WrappingMenuBar::actionEvent(QActionEvent* event)
 {
     QWidget::actionEvent(event);
-    // A caption that grows or shrinks may change the number of rows.
     const int before = measured_.height;
     measured_ = Split{};
+    // While the window is being built, entries arrive one by one: they are
+    // measured and placed once, when the bar is first shown.
+    if (!isVisible()) {
+        updateGeometry();
+        return;
+    }
+    // A caption that grows or shrinks may change the number of rows.
     if (split(width()).height != before) updateGeometry();
     arrange();
 }
@@ -95,13 +114,18 @@ void WrappingMenuBar::resizeEvent(QResizeEvent* event)
     arrange();
 }
 
+void WrappingMenuBar::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    arrange();
+}
+
 void WrappingMenuBar::arrange()
 {
     if (width() <= 0) return;  // not laid out yet
     const std::vector<int>& lengths = split(width()).lengths;
     while (rows_.size() < lengths.size()) {
         auto* row = new MenuBarRow(*this, rows_.empty());
-        row->setNativeMenuBar(false);
         row->show();
         rows_.push_back(row);
     }

@@ -34,6 +34,7 @@ protected:
     void actionEvent(QActionEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // How the entries split into rows at one width.

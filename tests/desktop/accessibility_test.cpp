@@ -109,11 +109,11 @@ TEST(WindowNames, EveryWindowIsNamedByItsCaption)
         SCOPED_TRACE(row.name);
         const std::unique_ptr<Form> form = row.make(p.runtime);
         qt::FormWindow window(*form, p.runtime);
-        const QString name = window.accessibleName();
+        const QString name = QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name);
         EXPECT_FALSE(name.isEmpty());
         EXPECT_EQ(name, name.trimmed());
         EXPECT_TRUE(QString::fromStdString(form->design().caption).contains(name));
-        EXPECT_EQ(window.canvas()->accessibleName(), name);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(window.canvas())->text(QAccessible::Name), name);
     }
 }
 

@@ -193,5 +193,34 @@ TEST_P(NarrowMenuBar, ArrowKeysRunAcrossTheRows)
 
 INSTANTIATE_TEST_SUITE_P(Faces, NarrowMenuBar, ::testing::ValuesIn(NarrowFaces), nameOf);
 
+// The entries on the rows, top row first.
+QList<QAction*> entriesOnRows(const qt::WrappingMenuBar& bar)
+{
+    QList<QAction*> seen;
+    for (QMenuBar* row : bar.rows()) seen += row->actions();
+    return seen;
+}
+
+TEST(WrappingMenuBar, EntriesChangedOutOfSightAreInPlaceWhenShownAgain)
+{
+    QWidget window;
+    auto* bar = new qt::WrappingMenuBar(&window);
+    bar->setGeometry(0, 0, 140, 120);
+    for (int i = 1; i <= 6; ++i) bar->addAction(QStringLiteral("Entry &%1").arg(i));
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_GE(bar->rows().size(), 2u) << "narrow enough to wrap";
+    EXPECT_EQ(entriesOnRows(*bar), bar->actions());
+
+    window.hide();
+    bar->removeAction(bar->actions().first());
+    bar->addAction(QStringLiteral("A much longer &entry"));
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entriesOnRows(*bar), bar->actions());
+    for (QMenuBar* row : bar->rows())
+        for (QAction* entry : row->actions()) EXPECT_TRUE(row->rect().contains(row->actionGeometry(entry)));
+}
+
 }  // namespace
 }  // namespace desktop_tests
