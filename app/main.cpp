@@ -10,8 +10,10 @@
 #include "shell/switch_table.h"
 #include "shell/window_names.h"
 #include "surface/core/runtime.h"
+#include "surface/qt/application_style.h"
 #include "surface/qt/display_check.h"
 #include "surface/qt/display_transfer.h"
+#include "surface/qt/font_preload.h"
 #include "surface/qt/help_viewer.h"
 #include "surface/qt/mail_xdg.h"
 #include "surface/qt/qt_locale.h"
@@ -44,8 +46,10 @@ int main(int argc, char* argv[])
 {
     surface::qt::DisplayCheck displayCheck{std::filesystem::path(argv[0]).filename().string()};
     surface::qt::chooseDisplayTransfer();
+    surface::qt::FontPreload fonts;
     QApplication app(argc, argv);
     displayCheck.done();
+    surface::qt::useApplicationStyle();
     QApplication::setApplicationName(QString::fromUtf8(shell::settings::ApplicationTitle));
     // No display name: the platform would append it to every window title, and
     // the captions are the titles.
