@@ -84,8 +84,10 @@ def peers(bin_dir: Path, with_xdaliclock):
 
 
 def startup_subjects(bin_dir: Path):
+    minimal = str(bin_dir / "minimal-qt-clock")
     return [Subject("Marlix Clock", [str(bin_dir / "marlix-clock")], ours=True),
-            Subject("Minimal Qt clock 1 Hz", [str(bin_dir / "minimal-qt-clock")]),
+            Subject("Minimal Qt clock 1 Hz", [minimal]),
+            Subject("Minimal Qt clock with a menu bar", [minimal, "--menu"]),
             Subject("xclock -update 1", ["xclock", "-update", "1"])]
 
 
@@ -247,20 +249,58 @@ def environment(display, extra):
 
 # Start-up ---------------------------------------------------------------------------
 
+class SessionBus:
+    """A D-Bus session bus of its own, as every desktop session has one."""
+
+    def __init__(self, log_path: Path):
+        self.log_path = log_path
+        self.proc = None
+        self.address = None
+
+    def __enter__(self):
+        with open(self.log_path, "w") as err:
+            self.proc = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                         stdout=subprocess.PIPE, stderr=err, text=True)
+        self.address = self.proc.stdout.readline().strip()
+        if not self.address:
+            stop(self.proc)
+            raise RuntimeError(f"dbus-daemon did not start; see {self.log_path}")
+        return self
+
+    def __exit__(self, *exc):
+        stop(self.proc)
+
+
+# Start-up is measured with a session bus running, as on a desktop, and again
+# without one. Without a bus, the toolkit's accessibility bridge starts one
+# (dbus-launch) when it is first asked, and a window with child widgets asks
+# before the window is mapped, a window without them only after.
+STARTUP_CONDITIONS = ("session bus", "no session bus")
+
+
 def startup_times(rows, map_wait: Path, runs, work: Path):
-    """Milliseconds from launch to the first mapped window, launches interleaved, one server."""
-    times = {s.label: [] for s in rows}
-    with XServer(work / "xvfb-startup.log") as x:
+    """Milliseconds from launch to the first mapped window, for each condition.
+
+    Launches are interleaved over subjects and conditions, on one X server.
+    Returns {condition: {label: [ms, ...]}}.
+    """
+    times = {condition: {s.label: [] for s in rows} for condition in STARTUP_CONDITIONS}
+    with XServer(work / "xvfb-startup.log") as x, SessionBus(work / "dbus-startup.log") as bus:
         for _ in range(runs):
             for s in rows:
-                result = subprocess.run([str(map_wait)] + s.argv, env=environment(x.display, s.env),
-                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-                words = result.stdout.split()
-                if len(words) == 2:
-                    if words[0] != "timeout":
-                        times[s.label].append(float(words[0]))
-                    stop_pid(int(words[1]))
-                time.sleep(0.2)
+                for condition in STARTUP_CONDITIONS:
+                    env = environment(x.display, s.env)
+                    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+                    if condition == "session bus":
+                        env["DBUS_SESSION_BUS_ADDRESS"] = bus.address
+                    result = subprocess.run([str(map_wait)] + s.argv, env=env, stdout=subprocess.PIPE,
+                                            stderr=subprocess.DEVNULL, text=True)
+                    words = result.stdout.split()
+                    if len(words) == 2:
+                        if words[0] != "timeout":
+                            times[condition][s.label].append(float(words[0]))
+                        stop_pid(int(words[1]))
+                    time.sleep(0.2)
     return times
 
 
@@ -410,7 +450,7 @@ def main():
             mode[key] = getattr(args, key)
 
     tools = {name: args.bin_dir / name for name in ("marlix-clock", "minimal-qt-clock", "map-wait", "damage-watch")}
-    for needed in ("Xvfb", "xclock", "stress-ng"):
+    for needed in ("Xvfb", "xclock", "stress-ng", "dbus-daemon"):
         if not shutil.which(needed):
             sys.exit(f"{needed} is missing: run bench/setup.sh")
     ours = faces(args.bin_dir)[:mode["faces"]]

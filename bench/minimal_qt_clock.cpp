@@ -3,17 +3,24 @@
 // whole second, and on each tick only the characters that changed are
 // repainted (update(QRect)), as a careful clock would.
 //
-//   minimal-qt-clock [--poll-ms N]
+//   minimal-qt-clock [--poll-ms N] [--menu]
 //
 // --poll-ms 100 keeps a timer firing every 100 ms on the grid of whole
 // seconds, as a face that reads the time ten times a second does, and still
 // repaints only when a character changed: the floor for such a face.
+//
+// --menu puts a menu bar of six entries above the clock, kept in the window:
+// the floor for the start-up of a window with a menu bar, whose height the
+// toolkit must measure with the menu font before the window can appear.
 #include <QApplication>
 #include <QDateTime>
 #include <QFontDatabase>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -91,7 +98,23 @@ int main(int argc, char* argv[])
     const QStringList args = QApplication::arguments();
     if (const qsizetype at = args.indexOf(QStringLiteral("--poll-ms")); at >= 0 && at + 1 < args.size())
         periodMs = std::clamp(args[at + 1].toInt(), 10, 1000);
-    MinimalClock clock(periodMs);
-    clock.show();
+    if (!args.contains(QStringLiteral("--menu"))) {
+        MinimalClock clock(periodMs);
+        clock.show();
+        return QApplication::exec();
+    }
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Minimal Qt clock"));
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* bar = new QMenuBar(&window);
+    for (const char* entry : {"&File", "&Size", "&Show", "&Help", "&Contact", "E&xit"})
+        bar->addMenu(QString::fromLatin1(entry))->addAction(QStringLiteral("Entry"));
+    layout->setMenuBar(bar);
+    layout->addWidget(new MinimalClock(periodMs));
+    window.show();
     return QApplication::exec();
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the benchmark needs beyond the normal build and test tools:
-# an X server without a screen, the peer clocks, a CPU load generator and the
+# an X server without a screen, the peer clocks, a CPU load generator, a
+# session bus (and the way to start one without a desktop) and the
 # XCB damage library its pixel watcher is built with. Run as root (or with
 # sudo) on Debian.
 set -euo pipefail
 
-packages=(xvfb x11-apps xdaliclock stress-ng pkg-config libx11-dev libxcb1-dev libxcb-damage0-dev)
+packages=(xvfb x11-apps xdaliclock stress-ng dbus-daemon dbus-x11 pkg-config libx11-dev libxcb1-dev libxcb-damage0-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
