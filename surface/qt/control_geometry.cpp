@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QLineF>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -127,15 +128,65 @@ QRectF drawnArea(const Control& control)
     }
 }
 
-std::vector<QRectF> strokePieces(const Line& line)
+namespace {
+
+bool slanting(const Line& line)
 {
-    if (line.from().x == line.to().x || line.from().y == line.to().y) return {drawnArea(line)};
+    return line.from().x != line.to().x && line.from().y != line.to().y;
+}
+
+// A line's stroke: the middle line it runs along, and how far from it the
+// stroke and its smoothed edge reach.
+struct Stroke {
+    QPointF from;
+    QPointF to;
+    qreal reach;
+};
+
+Stroke strokeOf(const Line& line)
+{
     // The stroke runs along the middle of the pixels its ends name.
     const QPointF middle(0.5, 0.5);
     const Point o = line.origin();
-    const QPointF from = QPointF((line.from().x + o.x) / Px, (line.from().y + o.y) / Px) + middle;
-    const QPointF to = QPointF((line.to().x + o.x) / Px, (line.to().y + o.y) / Px) + middle;
-    const qreal reach = line.width() / 2.0 + 2 * EdgeBleed;
+    return {QPointF((line.from().x + o.x) / Px, (line.from().y + o.y) / Px) + middle,
+            QPointF((line.to().x + o.x) / Px, (line.to().y + o.y) / Px) + middle, line.width() / 2.0 + 2 * EdgeBleed};
+}
+
+// Whether the segment from `a` to `b` has a point in `box` (clipped to it, as
+// Liang and Barsky clip a line).
+bool segmentMeets(QPointF a, QPointF b, const QRectF& box)
+{
+    const QPointF d = b - a;
+    qreal enter = 0;
+    qreal leave = 1;
+    const auto within = [&](qreal towards, qreal room) {
+        if (towards == 0) return room >= 0;
+        const qreal t = room / towards;
+        if (towards < 0) {
+            enter = std::max(enter, t);
+        } else {
+            leave = std::min(leave, t);
+        }
+        return enter <= leave;
+    };
+    return within(-d.x(), a.x() - box.left()) && within(d.x(), box.right() - a.x()) &&
+           within(-d.y(), a.y() - box.top()) && within(d.y(), box.bottom() - a.y());
+}
+
+}  // namespace
+
+bool strokeReaches(const Line& line, const QRectF& area)
+{
+    if (!slanting(line)) return drawnArea(line).intersects(area);
+    const Stroke stroke = strokeOf(line);
+    const qreal r = stroke.reach;
+    return segmentMeets(stroke.from, stroke.to, area.adjusted(-r, -r, r, r));
+}
+
+std::vector<QRectF> strokePieces(const Line& line)
+{
+    if (!slanting(line)) return {drawnArea(line)};
+    const auto [from, to, reach] = strokeOf(line);
     const int pieces = std::max(1, static_cast<int>(std::ceil(QLineF(from, to).length() / StrokePieceLength)));
     std::vector<QRectF> result;
     result.reserve(static_cast<std::size_t>(pieces));

@@ -28,6 +28,9 @@ QRectF drawnArea(const Control& control);
 // Boxes that together cover all a line paints: its drawn area for a level or
 // upright line, short pieces along a slanting one, whose box is mostly empty.
 std::vector<QRectF> strokePieces(const Line& line);
+// Whether a line may paint any pixel of `area`: for a slanting one, whether
+// its stroke passes near enough, not merely its box.
+bool strokeReaches(const Line& line, const QRectF& area);
 // The part of the client area where a control is allowed to draw: its
 // containers' rectangles; the whole area for a control outside any.
 QRectF containerClip(const Control& control, const QRectF& whole);

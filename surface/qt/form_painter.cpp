@@ -1,6 +1,7 @@
 #include "form_painter.h"
 
 #include <cmath>
+#include <vector>
 
 #include "control_geometry.h"
 #include "picture_cache.h"
@@ -168,7 +169,14 @@ void paintControl(QPainter& p, const Control& control, const DeviceGrid& grid)
 
 namespace {
 
-void paintArea(QPainter& painter, const Form& form, const QRect& dirtyPx, const DeviceGrid& grid)
+// A control to paint in this event, with where it may paint.
+struct Drawn {
+    const Control* control;
+    QRectF area;
+};
+
+void paintArea(QPainter& painter, const Form& form, const std::vector<Drawn>& drawn, const QRect& dirtyPx,
+               const DeviceGrid& grid)
 {
     painter.save();
     painter.setClipRect(dirtyPx, Qt::IntersectClip);
@@ -176,13 +184,12 @@ void paintArea(QPainter& painter, const Form& form, const QRect& dirtyPx, const 
 
     const QRectF dirty(dirtyPx);
     const QRectF whole(0, 0, form.design().clientWidth / Px, form.design().clientHeight / Px);
-    const auto& order = form.drawOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const Control& control = **it;
-        if (!isShown(control) || !drawnArea(control).intersects(dirty)) continue;
+    for (const auto& [control, area] : drawn) {
+        if (!area.intersects(dirty)) continue;
+        if (control->kind() == ControlKind::Line && !strokeReaches(static_cast<const Line&>(*control), dirty)) continue;
         painter.save();
-        if (control.container()) painter.setClipRect(containerClip(control, whole), Qt::IntersectClip);
-        paintControl(painter, control, grid);
+        if (control->container()) painter.setClipRect(containerClip(*control, whole), Qt::IntersectClip);
+        paintControl(painter, *control, grid);
         painter.restore();
     }
     painter.restore();
@@ -195,13 +202,24 @@ void paintForm(QPainter& painter, const Form& form, const QRegion& dirtyPx)
     // Device pixels, for crisp strokes and pictures rendered at full resolution.
     const DeviceGrid grid(painter);
 
+    // Which controls this event paints, back to front, found once for all
+    // the rectangles of the region.
+    const QRectF bounds(dirtyPx.boundingRect());
+    std::vector<Drawn> drawn;
+    const auto& order = form.drawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const Control& control = **it;
+        if (!isShown(control)) continue;
+        if (const QRectF area = drawnArea(control); area.intersects(bounds)) drawn.push_back({&control, area});
+    }
+
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // Each rectangle on its own: a plain rectangle as the clip keeps Qt's
     // fills and picture blits on their direct paths, on this thread.
-    for (const QRect& rect : dirtyPx) paintArea(painter, form, rect, grid);
+    for (const QRect& rect : dirtyPx) paintArea(painter, form, drawn, rect, grid);
     painter.restore();
 }
 

@@ -1,7 +1,12 @@
 // What a change costs the view: the area it repaints.
+#include <QPainter>
 #include <QRegion>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "faces/readout/parameter_clock.h"
+#include "surface/qt/form_painter.h"
 #include "surface/qt/render.h"
 #include "view_fixture.h"
 
@@ -63,6 +68,53 @@ INSTANTIATE_TEST_SUITE_P(Slants, RayRepaintTest,
                                            RayRow{"Steep", {px(150), px(100)}, {px(180), px(195)}, 15, 0.75},
                                            RayRow{"Shallow", {px(20), px(100)}, {px(290), px(130)}, 3, 0.5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each dirty rectangle is painted on its own, and a slanting line is left out
+// of those its stroke does not reach although its box does. Painted small
+// tile by small tile, a fan of crossing rays must come out as painted whole:
+// no tile may leave out a ray that touches it.
+TEST_F(ViewFixture, AFanPaintedTileByTileMatchesItPaintedWhole)
+{
+    Form& form = open("frmFan", [](Form& f) {
+        const struct {
+            Point to;
+            int width;
+        } rays[] = {
+            {{px(290), px(5)}, 15},  {{px(295), px(150)}, 3}, {{px(20), px(195)}, 8},   {{px(5), px(30)}, 1},
+            {{px(160), px(199)}, 5}, {{px(140), px(0)}, 2},   {{px(240), px(190)}, 11},
+        };
+        int n = 0;
+        for (const auto& ray : rays) {
+            Line& line = f.add<Line>("lnRay" + std::to_string(n++));
+            line.designFrom({px(150), px(100)});
+            line.designTo(ray.to);
+            line.designWidth(ray.width);
+            line.designColour(Colour(static_cast<std::uint32_t>(0x0000C0 + 0x241800 * n)));
+        }
+    });
+    const QImage whole = qt::renderClientArea(form);
+
+    QImage tiled(whole.size(), whole.format());
+    tiled.fill(Qt::magenta);
+    QPainter painter(&tiled);
+    constexpr int Tile = 7;  // smaller than a stroke piece, so boxes and strokes part often
+    for (int y = 0; y < tiled.height(); y += Tile)
+        for (int x = 0; x < tiled.width(); x += Tile) qt::paintForm(painter, form, QRegion(x, y, Tile, Tile));
+    painter.end();
+
+    // Smoothed edges may round a step apart where a tile's edge cuts them; a
+    // left-out ray differs by far more.
+    int missing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb a = whole.pixel(x, y);
+            const QRgb b = tiled.pixel(x, y);
+            const int step =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            missing += step > 4;
+        }
+    EXPECT_EQ(missing, 0);
+}
 
 // The nine ticks of a second after the first change nothing on the
 // Parameter face, so they ask for no repaint at all.
