@@ -71,11 +71,17 @@ def faces(bin_dir: Path):
                     rate, pixels) for label, window, rate, pixels in FACES]
 
 
+# The minimal Qt clock sends its pictures to the X server as the program does
+# (over the connection, not through shared memory), so the floor has every
+# advantage the program takes from the toolkit's settings.
+FLOOR_ENV = {"QT_XCB_NO_MITSHM": "1"}
+
+
 def peers(bin_dir: Path, with_xdaliclock):
     minimal = str(bin_dir / "minimal-qt-clock")
     rows = [
-        Subject("Minimal Qt clock 1 Hz", [minimal]),
-        Subject("Minimal Qt clock 10 Hz timer", [minimal, "--poll-ms", "100"], rate_hz=10),
+        Subject("Minimal Qt clock 1 Hz", [minimal], FLOOR_ENV),
+        Subject("Minimal Qt clock 10 Hz timer", [minimal, "--poll-ms", "100"], FLOOR_ENV, rate_hz=10),
         Subject("xclock -update 1", ["xclock", "-update", "1"]),
     ]
     if with_xdaliclock:
@@ -86,8 +92,8 @@ def peers(bin_dir: Path, with_xdaliclock):
 def startup_subjects(bin_dir: Path):
     minimal = str(bin_dir / "minimal-qt-clock")
     return [Subject("Marlix Clock", [str(bin_dir / "marlix-clock")], ours=True),
-            Subject("Minimal Qt clock 1 Hz", [minimal]),
-            Subject("Minimal Qt clock with a menu bar", [minimal, "--menu"]),
+            Subject("Minimal Qt clock 1 Hz", [minimal], FLOOR_ENV),
+            Subject("Minimal Qt clock with a menu bar", [minimal, "--menu"], FLOOR_ENV),
             Subject("xclock -update 1", ["xclock", "-update", "1"])]
 
 
