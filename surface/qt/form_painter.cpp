@@ -121,6 +121,18 @@ void paintLabel(QPainter& p, const Label& label)
     p.drawText(area, flags, laidOutCaption(label));
 }
 
+// The size a picture box has its picture drawn at, in logical pixels: the
+// box's, for a picture stretched to it, or the picture's own.
+QSize drawnSize(const Picture& picture)
+{
+    if (picture.stretch()) {
+        const QRectF area = toPixels(picture.clientBounds());
+        return {static_cast<int>(std::ceil(area.width())), static_cast<int>(std::ceil(area.height()))};
+    }
+    const QSize natural(picture.naturalWidth(), picture.naturalHeight());
+    return natural.isEmpty() ? PictureCache::instance().naturalSize(picture.image()) : natural;
+}
+
 void paintPicture(QPainter& p, const Picture& picture, qreal dpr)
 {
     const QRectF area = toPixels(picture.clientBounds());
@@ -129,8 +141,7 @@ void paintPicture(QPainter& p, const Picture& picture, qreal dpr)
 
     PictureCache& cache = PictureCache::instance();
     if (picture.stretch()) {
-        const QSize size(static_cast<int>(std::ceil(area.width())), static_cast<int>(std::ceil(area.height())));
-        const QPixmap pixmap = cache.pixmap(picture.image(), size, dpr);
+        const QPixmap pixmap = cache.pixmap(picture.image(), drawnSize(picture), dpr);
         if (pixmap.isNull()) return;
         // Drawn at its own size on whole pixels, the picture is a plain copy:
         // without smoothing Qt copies it directly rather than sample each pixel.
@@ -142,9 +153,7 @@ void paintPicture(QPainter& p, const Picture& picture, qreal dpr)
         p.drawPixmap(area, pixmap, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
         return;
     }
-    QSize natural(picture.naturalWidth(), picture.naturalHeight());
-    if (natural.isEmpty()) natural = cache.naturalSize(picture.image());
-    const QPixmap pixmap = cache.pixmap(picture.image(), natural, dpr);
+    const QPixmap pixmap = cache.pixmap(picture.image(), drawnSize(picture), dpr);
     if (pixmap.isNull()) return;
     p.save();
     p.setClipRect(area, Qt::IntersectClip);
@@ -196,6 +205,15 @@ void paintArea(QPainter& painter, const Form& form, const std::vector<Drawn>& dr
 }
 
 }  // namespace
+
+void preparePictures(const Form& form, qreal dpr)
+{
+    for (const auto& control : form.controls()) {
+        if (control->kind() != ControlKind::Picture || !isShown(*control)) continue;
+        const auto& picture = static_cast<const Picture&>(*control);
+        if (!picture.image().empty()) PictureCache::instance().prepare(picture.image(), drawnSize(picture), dpr);
+    }
+}
 
 void paintForm(QPainter& painter, const Form& form, const QRegion& dirtyPx)
 {

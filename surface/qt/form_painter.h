@@ -12,5 +12,8 @@ namespace surface::qt {
 // drawing order to the front. Text boxes and buttons are real widgets and are
 // not drawn here.
 void paintForm(QPainter& painter, const Form& form, const QRegion& dirtyPx);
+// Has the pictures the form shows drawn ahead, on another thread, for a
+// device pixel ratio of `dpr`: a window's next frame then finds them ready.
+void preparePictures(const Form& form, qreal dpr);
 
 }  // namespace surface::qt

@@ -11,6 +11,7 @@
 #include "form_accessible.h"
 #include "form_canvas.h"
 #include "form_menu_bar.h"
+#include "form_painter.h"
 #include "picture_cache.h"
 #include "window_placement.h"
 #include "wrapping_menu_bar.h"
@@ -155,6 +156,9 @@ void FormWindow::showAndRaise()
     show();
     raise();
     activateWindow();
+    // While the window is mapped and exposed, its pictures are drawn ahead
+    // (those drawn already are kept).
+    preparePictures(*form_, devicePixelRatioF());
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)

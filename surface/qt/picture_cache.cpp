@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <future>
 #include <memory>
 
 namespace surface::qt {
@@ -13,18 +15,6 @@ namespace {
 QString resourcePath(const std::string& name)
 {
     return QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(name));
-}
-
-struct Key {
-    QString name;
-    QSize size;
-    qreal dpr;
-    bool operator==(const Key&) const = default;
-};
-
-size_t qHash(const Key& k, size_t seed = 0)
-{
-    return qHashMulti(seed, k.name, k.size.width(), k.size.height(), k.dpr);
 }
 
 // One parsed renderer per picture; a missing picture keeps a null entry.
@@ -44,7 +34,25 @@ QSvgRenderer* renderer(const std::string& name)
     return it->get();
 }
 
+// The picture drawn to fill `logicalSize` at `dpr`. Safe on any thread, each
+// with a renderer of its own.
+QImage draw(QSvgRenderer& svg, QSize logicalSize, qreal dpr)
+{
+    QImage image(logicalSize * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
+    return image;
+}
+
 }  // namespace
+
+size_t qHash(const PictureCache::Key& key, size_t seed)
+{
+    return qHashMulti(seed, key.name, key.size.width(), key.size.height(), key.dpr);
+}
 
 PictureCache& PictureCache::instance()
 {
@@ -54,22 +62,37 @@ PictureCache& PictureCache::instance()
 
 QPixmap PictureCache::pixmap(const std::string& name, QSize logicalSize, qreal dpr)
 {
-    static QHash<Key, QPixmap> rendered;
     if (name.empty() || logicalSize.isEmpty()) return {};
     const Key key{QString::fromStdString(name), logicalSize, dpr};
-    if (auto it = rendered.constFind(key); it != rendered.constEnd()) return *it;
+    if (auto it = rendered_.constFind(key); it != rendered_.constEnd()) return *it;
 
-    QPixmap pixmap;
-    if (QSvgRenderer* svg = renderer(name)) {
-        pixmap = QPixmap(logicalSize * dpr);
-        pixmap.setDevicePixelRatio(dpr);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
+    QImage image;
+    if (auto it = pending_.find(key); it != pending_.end()) {
+        image = it->get();
+        pending_.erase(it);
+    } else if (QSvgRenderer* svg = renderer(name)) {
+        image = draw(*svg, logicalSize, dpr);
     }
-    rendered.insert(key, pixmap);
+    const QPixmap pixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+    rendered_.insert(key, pixmap);
     return pixmap;
+}
+
+void PictureCache::prepare(const std::string& name, QSize logicalSize, qreal dpr)
+{
+    if (name.empty() || logicalSize.isEmpty()) return;
+    const Key key{QString::fromStdString(name), logicalSize, dpr};
+    if (rendered_.contains(key) || pending_.contains(key)) return;
+    const QString path = resourcePath(name);
+    if (!QFile::exists(path)) return;
+    // On the application's own pool, whose threads the application waits for
+    // as it ends, while the toolkit they paint with is still there.
+    auto drawn = std::make_shared<std::promise<QImage>>();
+    pending_.insert(key, drawn->get_future().share());
+    QThreadPool::globalInstance()->start([drawn, path, logicalSize, dpr] {
+        QSvgRenderer svg(path);
+        drawn->set_value(svg.isValid() ? draw(svg, logicalSize, dpr) : QImage());
+    });
 }
 
 QSize PictureCache::naturalSize(const std::string& name)
