@@ -1,17 +1,21 @@
 // map-wait COMMAND [ARGS...]: starts COMMAND and prints how many milliseconds
-// passed until it mapped its first top-level window, then its process id, as
-// "MS PID"; the command's own output goes to standard error. The command is
-// left running for the caller to stop. Exits 1 and prints "timeout PID" when
-// no window appears within 30 s. Meant for a bare X server with no window
-// manager, where top-level windows are the root's children and nothing else
-// maps windows meanwhile.
-#include <X11/Xlib.h>
+// passed until it mapped its first top-level window and until the first
+// pixels were drawn after that, then its process id, as "MAP_MS FRAME_MS PID";
+// the command's own output goes to standard error. The command is left
+// running for the caller to stop. Exits 1 and prints "timeout PID" when no
+// window is mapped and drawn within 30 s. Meant for a bare X server with no
+// window manager, where top-level windows are the root's children and nothing
+// else draws meanwhile.
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <memory>
 
 namespace {
 
@@ -30,36 +34,56 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: map-wait COMMAND [ARGS...]\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "map-wait: cannot open display\n");
         return 2;
     }
-    const Window root = DefaultRootWindow(display);
-    XSelectInput(display, root, SubstructureNotifyMask);
-    XSync(display, False);
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_damage_id);
+    if (!ext || !ext->present) {
+        std::fprintf(stderr, "map-wait: the server has no DAMAGE extension\n");
+        return 2;
+    }
+    std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &events);
+    // Drawing into any window shows as damage to the root's area.
+    const xcb_damage_damage_t damage = xcb_generate_id(c);
+    xcb_damage_create(c, damage, root, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // all of that in force
 
     const double start = nowMs();
     const pid_t pid = fork();
     if (pid == 0) {
-        close(ConnectionNumber(display));
+        close(xcb_get_file_descriptor(c));
         // Our standard output is the caller's answer: the command writes elsewhere.
         dup2(STDERR_FILENO, STDOUT_FILENO);
         execvp(argv[1], argv + 1);
         _exit(127);
     }
     constexpr double TimeoutMs = 30000;
-    pollfd fd{ConnectionNumber(display), POLLIN, 0};
+    const int damageNotify = ext->first_event + XCB_DAMAGE_NOTIFY;
+    double mapped = -1;
+    pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
     while (nowMs() - start < TimeoutMs) {
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect) {
-                std::printf("%.1f %d\n", nowMs() - start, static_cast<int>(pid));
-                return 0;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
+            const int type = event->response_type & 0x7F;
+            if (type == XCB_MAP_NOTIFY && mapped < 0 &&
+                !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect) {
+                mapped = nowMs() - start;
+            } else if (type == damageNotify) {
+                // Anything drawn before the window was mapped is not its first frame.
+                xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
+                xcb_flush(c);
+                if (mapped >= 0) {
+                    std::printf("%.1f %.1f %d\n", mapped, nowMs() - start, static_cast<int>(pid));
+                    return 0;
+                }
             }
         }
-        if (waitpid(pid, nullptr, WNOHANG) == pid) break;
+        if (xcb_connection_has_error(c) || waitpid(pid, nullptr, WNOHANG) == pid) break;
         poll(&fd, 1, 20);
     }
     std::printf("timeout %d\n", static_cast<int>(pid));

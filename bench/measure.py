@@ -282,15 +282,19 @@ class SessionBus:
 # (dbus-launch) when it is first asked, and a window with child widgets asks
 # before the window is mapped, a window without them only after.
 STARTUP_CONDITIONS = ("session bus", "no session bus")
+# The window is mapped, then its first pixels are drawn; the toolkit may do
+# part of its start (the accessibility bridge, the fonts) on either side.
+STARTUP_MOMENTS = ("mapped", "first frame")
 
 
 def startup_times(rows, map_wait: Path, runs, work: Path):
-    """Milliseconds from launch to the first mapped window, for each condition.
+    """Milliseconds from launch to the first mapped window and to its first drawn pixels.
 
     Launches are interleaved over subjects and conditions, on one X server.
-    Returns {condition: {label: [ms, ...]}}.
+    Returns {"mapped" or "first frame": {condition: {label: [ms, ...]}}}.
     """
-    times = {condition: {s.label: [] for s in rows} for condition in STARTUP_CONDITIONS}
+    times = {moment: {condition: {s.label: [] for s in rows} for condition in STARTUP_CONDITIONS}
+             for moment in STARTUP_MOMENTS}
     with XServer(work / "xvfb-startup.log") as x, SessionBus(work / "dbus-startup.log") as bus:
         for _ in range(runs):
             for s in rows:
@@ -302,10 +306,11 @@ def startup_times(rows, map_wait: Path, runs, work: Path):
                     result = subprocess.run([str(map_wait)] + s.argv, env=env, stdout=subprocess.PIPE,
                                             stderr=subprocess.DEVNULL, text=True)
                     words = result.stdout.split()
-                    if len(words) == 2:
-                        if words[0] != "timeout":
-                            times[condition][s.label].append(float(words[0]))
-                        stop_pid(int(words[1]))
+                    if len(words) == 3:
+                        for moment, ms in zip(STARTUP_MOMENTS, words):
+                            times[moment][condition][s.label].append(float(ms))
+                    if words:
+                        stop_pid(int(words[-1]))
                     time.sleep(0.2)
     return times
 

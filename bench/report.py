@@ -57,11 +57,12 @@ def cost_table(results):
 
 
 def startup_table(results):
-    conditions = list(results["startups"])
-    out = ["| program | " + " | ".join(f"start-up to a mapped window, {c} (ms)" for c in conditions) + " |",
-           "|---|" + "---:|" * len(conditions)]
-    for label in results["startups"][conditions[0]]:
-        cells = [span(analysis.spread(results["startups"][c][label]), 0) for c in conditions]
+    columns = [(moment, condition) for moment, by_condition in results["startups"].items() for condition in by_condition]
+    out = ["| program | " + " | ".join(f"{moment}, {condition} (ms)" for moment, condition in columns) + " |",
+           "|---|" + "---:|" * len(columns)]
+    first_moment, first_condition = columns[0]
+    for label in results["startups"][first_moment][first_condition]:
+        cells = [span(analysis.spread(results["startups"][m][c][label]), 0) for m, c in columns]
         out.append(f"| {label} | " + " | ".join(cells) + " |")
     return out
 
@@ -98,10 +99,11 @@ def goal_rows(results):
     for row in analysis.ratio_goals(subjects, idle):
         median = row["ratio"] and row["ratio"]["median"]
         rows.append((row["goal"], row["subject"], median, f"{ratio_cell(row['ratio'])} x", row["verdict"]))
-    for condition, startups in results["startups"].items():
-        row = analysis.startup_goal(startups)
-        rows.append((f"{row['goal']}, {condition}", row["subject"], row["ratio"], f"{num(row['ratio'], 2)} x",
-                     row["verdict"]))
+    for moment, by_condition in results["startups"].items():
+        for condition, startups in by_condition.items():
+            row = analysis.startup_goal(startups)
+            rows.append((f"{row['goal']}: {moment}, {condition}", row["subject"], row["ratio"],
+                         f"{num(row['ratio'], 2)} x", row["verdict"]))
     phases = {kind: [run["phases"] for run in runs] for kind, runs in results["runs"].items()}
     for source in ("pixels", "tick"):
         for row in analysis.phase_goals(subjects, phases, source):
@@ -146,9 +148,9 @@ def method(results):
             f"least and the most in brackets. CPU: schedstat run time of every thread; wake-ups: "
             f"voluntary context switches of every thread; phase: lag of each second's first repaint "
             f"(pixels: the X server's damage reports; tick: the program's tick log) behind the "
-            f"second's start. Start-up: launches interleaved on one Xvfb, each with a session bus "
-            f"running, as on a desktop, and again without one. Ratios are taken within each run; verdicts "
-            f"read their median.")
+            f"second's start. Start-up: from launch to the first window mapped and to its first pixels "
+            f"drawn, launches interleaved on one Xvfb, each with a session bus running, as on a desktop, "
+            f"and again without one. Ratios are taken within each run; verdicts read their median.")
 
 
 def thread_note(results):

@@ -6,7 +6,7 @@
 # sudo) on Debian.
 set -euo pipefail
 
-packages=(xvfb x11-apps xdaliclock stress-ng dbus-daemon dbus-x11 pkg-config libx11-dev libxcb1-dev libxcb-damage0-dev)
+packages=(xvfb x11-apps xdaliclock stress-ng dbus-daemon dbus-x11 pkg-config libxcb1-dev libxcb-damage0-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
