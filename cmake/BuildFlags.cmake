@@ -6,6 +6,9 @@ option(MARLIX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitiz
 
 add_library(marlix_build_flags INTERFACE)
 target_compile_options(marlix_build_flags INTERFACE -Wall -Wextra -Wpedantic)
+# A designated initializer names only the fields that differ from their
+# defaults (a window's design, for one); GCC 12 would warn about the others.
+target_compile_options(marlix_build_flags INTERFACE -Wno-missing-field-initializers)
 if(MARLIX_WERROR)
   target_compile_options(marlix_build_flags INTERFACE -Werror)
 endif()

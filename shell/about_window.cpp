@@ -18,15 +18,14 @@ private:
     void cmdClose_Click() { runtime().close(names::About); }
 };
 
-AboutWindow::AboutWindow(Runtime& runtime) : Form(runtime, names::About)
+AboutWindow::AboutWindow(Runtime& runtime)
+    : Form(runtime, names::About,
+           {.caption = " About Kestrin Darudorazer Clock",
+            .clientWidth = 3255,
+            .clientHeight = 2820,
+            .tellsTime = false,
+            .closesOnEscape = true})
 {
-    design_.caption = " About Kestrin Darudorazer Clock";
-    design_.border = BorderStyle::FixedSingle;
-    design_.clientWidth = 3255;
-    design_.clientHeight = 2820;
-    design_.tellsTime = false;
-    design_.closesOnEscape = true;
-
     auto& close = add<Button>("cmdClose");
     close.setBounds({1290, 2355, 615, 255});
     close.designCaption("Close");

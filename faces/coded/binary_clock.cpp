@@ -60,16 +60,10 @@ void showBits(const std::array<Shape*, N>& lamps, int value, Colour lit)
 
 }  // namespace
 
-BinaryClock::BinaryClock(Runtime& runtime) : Form(runtime, names::Binary)
+BinaryClock::BinaryClock(Runtime& runtime)
+    : Form(runtime, names::Binary,
+           {.caption = "  Binary Clock", .clientWidth = 7125, .clientHeight = 750, .backColor = 0x000000})
 {
-    design_.caption = "  Binary Clock";
-    design_.backColor = 0x000000;
-    design_.border = BorderStyle::FixedSingle;
-    design_.minButton = false;
-    design_.maxButton = false;
-    design_.clientWidth = 7125;
-    design_.clientHeight = 750;
-
     addLamps(*this, "shpHour", HourLampLeft, shpHour);
     addColon(*this, "lblColon1", 2070);
     addLamps(*this, "shpMinute", MinuteLampLeft, shpMinute);

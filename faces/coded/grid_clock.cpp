@@ -68,16 +68,10 @@ Line& addLine(Form& form, const char* name, Point from, Point to)
 
 }  // namespace
 
-GridClock::GridClock(Runtime& runtime) : Form(runtime, names::Grid)
+GridClock::GridClock(Runtime& runtime)
+    : Form(runtime, names::Grid,
+           {.caption = "  Grid Clock", .clientWidth = 2925, .clientHeight = 4260, .backColor = 0xFFFFFF})
 {
-    design_.caption = "  Grid Clock";
-    design_.backColor = 0xFFFFFF;
-    design_.border = BorderStyle::FixedSingle;
-    design_.minButton = false;
-    design_.maxButton = false;
-    design_.clientWidth = 2925;
-    design_.clientHeight = 4260;
-
     // Front to back: the guides over the hour frame over the cells, and cell 5
     // over the logo.
     Shape2 = &addOutline(*this, "Shape2", {435, 270, 2040, 3345});

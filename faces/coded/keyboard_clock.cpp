@@ -75,17 +75,16 @@ std::size_t hourIndex(int hour)
 
 }  // namespace
 
-KeyBoardClock::KeyBoardClock(Runtime& runtime) : Form(runtime, names::KeyBoard)
+KeyBoardClock::KeyBoardClock(Runtime& runtime)
+    : Form(runtime, names::KeyBoard,
+           {.caption = "  KeyBoard Clock",
+            .border = BorderStyle::None,
+            .showInTaskbar = false,
+            .start = StartPosition::CenterScreen,
+            .clientWidth = 11850,
+            .clientHeight = 1530,
+            .backColor = Background})
 {
-    design_.caption = "  KeyBoard Clock";
-    design_.border = BorderStyle::None;
-    design_.maxButton = false;
-    design_.showInTaskbar = false;
-    design_.start = StartPosition::CenterScreen;
-    design_.backColor = Background;
-    design_.clientWidth = 11850;
-    design_.clientHeight = 1530;
-
     // The hour numbers and tags stand in front of the hour bars.
     for (std::size_t i = 0; i < lblHour.size(); ++i) {
         const std::string caption = i == 0 ? "12" : std::to_string(i);

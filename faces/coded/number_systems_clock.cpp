@@ -54,15 +54,10 @@ std::string twoPlaces(std::string digits)
 
 }  // namespace
 
-NumberSystemsClock::NumberSystemsClock(Runtime& runtime) : Form(runtime, names::NumberSystems)
+NumberSystemsClock::NumberSystemsClock(Runtime& runtime)
+    : Form(runtime, names::NumberSystems,
+           {.caption = "   Number Systems Time", .minButton = true, .clientWidth = 3105, .clientHeight = 4035})
 {
-    design_.caption = "   Number Systems Time";
-    design_.border = BorderStyle::FixedSingle;
-    design_.minButton = true;
-    design_.maxButton = false;
-    design_.clientWidth = 3105;
-    design_.clientHeight = 4035;
-
     Label& heading = add<Label>("lblTimeFormat");
     heading.setBounds({870, 210, 1380, 195});
     heading.designCaption("12-HR FORMAT");

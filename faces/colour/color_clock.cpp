@@ -22,9 +22,8 @@ const std::array<std::uint32_t, minute_ring::Count> RayColours = {
 };
 }  // namespace color_dial
 
-ColorClock::ColorClock(Runtime& runtime) : Form(runtime, names::Color)
+ColorClock::ColorClock(Runtime& runtime) : Form(runtime, names::Color, colour_face::window("  Color Clock", 7815, 8280))
 {
-    colour_face::designWindow(design_, "  Color Clock", 7815, 8280);
     addDialControls();
     timer1 = &addTimer1(*this, 1000, [this] { Timer1_Timer(); });
     colour_face::addMenus(*this, [this] { mnuShowDigital_Click(); });

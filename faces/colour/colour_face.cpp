@@ -1,20 +1,16 @@
 #include "colour_face.h"
 
+#include <utility>
+
 #include "faces/switch_rows.h"
 
 namespace faces::colour_face {
 
 using namespace surface;
 
-void designWindow(WindowDesign& design, const char* caption, Twips width, Twips height)
+WindowDesign window(std::string caption, Twips width, Twips height)
 {
-    design.caption = caption;
-    design.border = BorderStyle::FixedSingle;
-    design.minButton = false;
-    design.maxButton = false;
-    design.backColor = Colour(0xFFFFFF);
-    design.clientWidth = width;
-    design.clientHeight = height;
+    return {.caption = std::move(caption), .clientWidth = width, .clientHeight = height, .backColor = 0xFFFFFF};
 }
 
 Label& addDigitalLine(Form& form, Rect place)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "faces/colour/minute_ring.h"
 #include "surface/core/form.h"
@@ -12,7 +13,7 @@
 namespace faces::colour_face {
 
 // A fixed white window without minimise or maximise box.
-void designWindow(surface::WindowDesign& design, const char* caption, surface::Twips width, surface::Twips height);
+surface::WindowDesign window(std::string caption, surface::Twips width, surface::Twips height);
 
 // The digital line, centred on its designed box and hidden until asked for.
 surface::Label& addDigitalLine(surface::Form& form, surface::Rect place);

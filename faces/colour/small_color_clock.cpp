@@ -22,10 +22,9 @@ const std::array<std::uint32_t, minute_ring::Count> DiscColours = {
 };
 }  // namespace small_color_dial
 
-SmallColorClock::SmallColorClock(Runtime& runtime) : Form(runtime, names::SmallColor)
+SmallColorClock::SmallColorClock(Runtime& runtime)
+    : Form(runtime, names::SmallColor, colour_face::window("   Small Color Clock", 3525, 4005))
 {
-    colour_face::designWindow(design_, "   Small Color Clock", 3525, 4005);
-
     lblDigital = &colour_face::addDigitalLine(*this, {1665, 3585, 90, 195});
     Image2 = &addLogo(*this, "Image2", {2805, 3300, 375, 390});
 

@@ -40,15 +40,14 @@ constexpr int WhiteDisc = 9;
 
 }  // namespace
 
-ClockLarge::ClockLarge(Runtime& runtime) : Form(runtime, names::ClockLarge)
+ClockLarge::ClockLarge(Runtime& runtime)
+    : Form(runtime, names::ClockLarge,
+           {.caption = "   Kestrin Darudorazer Clock",
+            .minButton = true,
+            .clientWidth = 8325,
+            .clientHeight = 8115,
+            .backColor = White})
 {
-    design_.caption = "   Kestrin Darudorazer Clock";
-    design_.backColor = White;
-    design_.border = BorderStyle::FixedSingle;
-    design_.minButton = true;
-    design_.maxButton = false;
-    design_.clientWidth = 8325;
-    design_.clientHeight = 8115;
     addControls();
     addMenus();
 }

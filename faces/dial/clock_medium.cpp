@@ -68,16 +68,15 @@ Label& addNumber(Form& form, const char* name, int index, Place at, const std::s
 
 }  // namespace
 
-ClockMedium::ClockMedium(Runtime& runtime) : Form(runtime, names::ClockMedium)
+ClockMedium::ClockMedium(Runtime& runtime)
+    : Form(runtime, names::ClockMedium,
+           {.caption = "   Kestrin Darudorazer Clock",
+            .border = BorderStyle::None,
+            .showInTaskbar = false,
+            .clientWidth = 6765,
+            .clientHeight = 6810,
+            .backColor = colours::Window})
 {
-    design_.caption = "   Kestrin Darudorazer Clock";
-    design_.border = BorderStyle::None;
-    design_.maxButton = false;
-    design_.showInTaskbar = false;
-    design_.backColor = colours::Window;
-    design_.clientWidth = 6765;
-    design_.clientHeight = 6810;
-
     Timer1 = &addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 
     // Front to back: minute numbers, hour numbers, logo, half dots, minute

@@ -38,17 +38,16 @@ constexpr int MinutesBeforeHalfDot = 2;
 
 }  // namespace
 
-ClockSmall::ClockSmall(Runtime& runtime) : Form(runtime, names::ClockSmall)
+ClockSmall::ClockSmall(Runtime& runtime)
+    : Form(runtime, names::ClockSmall,
+           {.caption = "   Kestrin Darudorazer Clock",
+            .border = BorderStyle::None,
+            .showInTaskbar = false,
+            .start = StartPosition::CenterScreen,
+            .clientWidth = 3705,
+            .clientHeight = 3210,
+            .backColor = White})
 {
-    design_.caption = "   Kestrin Darudorazer Clock";
-    design_.border = BorderStyle::None;
-    design_.maxButton = false;
-    design_.showInTaskbar = false;
-    design_.start = StartPosition::CenterScreen;
-    design_.backColor = White;
-    design_.clientWidth = 3705;
-    design_.clientHeight = 3210;
-
     // Front to back: the digital box, both logos, half dots (11 down to 0),
     // minute discs, hour discs, and the dial picture behind them all.
     txtTime = &add<TextBox>("txtTime");

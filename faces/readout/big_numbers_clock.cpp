@@ -38,14 +38,10 @@ const Font NumeralFont{"Arial", 63, true};
 
 }  // namespace
 
-BigNumbersClock::BigNumbersClock(Runtime& runtime) : Form(runtime, names::BigNumbers)
+BigNumbersClock::BigNumbersClock(Runtime& runtime)
+    : Form(runtime, names::BigNumbers,
+           {.caption = "  Big Numbers", .clientWidth = 7140, .clientHeight = 1590, .backColor = DarkRed})
 {
-    design_.caption = "  Big Numbers";
-    design_.border = BorderStyle::FixedSingle;
-    design_.backColor = DarkRed;
-    design_.clientWidth = 7140;
-    design_.clientHeight = 1590;
-
     addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 
     std::array<Label*, 4> labels{};

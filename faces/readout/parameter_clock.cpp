@@ -78,14 +78,10 @@ constexpr std::array<SquarePlace, 60> SecondSquares = {{
 
 }  // namespace
 
-ParameterClock::ParameterClock(Runtime& runtime) : Form(runtime, names::Parameter)
+ParameterClock::ParameterClock(Runtime& runtime)
+    : Form(runtime, names::Parameter,
+           {.caption = "  Parameter", .clientWidth = 4035, .clientHeight = 4230, .backColor = Colour(0x400040)})
 {
-    design_.caption = "  Parameter";
-    design_.border = BorderStyle::FixedSingle;
-    design_.backColor = Colour(0x400040);
-    design_.clientWidth = 4035;
-    design_.clientHeight = 4230;
-
     addTimer1(*this, 100, [this] { Timer1_Timer(); });
     addLogo(*this, "Image1", {3285, 3510, 420, 420}, SquareLogo);
 

@@ -6,22 +6,20 @@ namespace faces {
 
 using namespace surface;
 
-SetTimeDialog::SetTimeDialog(Runtime& runtime) : Form(runtime, names::SetTime)
+// No close box: Escape closes it as its Close button does.
+SetTimeDialog::SetTimeDialog(Runtime& runtime)
+    : Form(runtime, names::SetTime,
+           {.caption = "  Set Timer",
+            .border = BorderStyle::FixedDialog,
+            .controlBox = false,
+            .showInTaskbar = false,
+            .start = StartPosition::CenterOwner,
+            .clientWidth = 2265,
+            .clientHeight = 1320,
+            .backColor = colours::ActiveBorder,
+            .tellsTime = false,
+            .closesOnEscape = true})
 {
-    design_.caption = "  Set Timer";
-    design_.border = BorderStyle::FixedDialog;
-    design_.controlBox = false;
-    design_.maxButton = false;
-    design_.minButton = false;
-    design_.showInTaskbar = false;
-    design_.start = StartPosition::CenterOwner;
-    design_.backColor = colours::ActiveBorder;
-    design_.clientWidth = 2265;
-    design_.clientHeight = 1320;
-    design_.tellsTime = false;
-    // No close box: Escape closes it as its Close button does.
-    design_.closesOnEscape = true;
-
     // The labels take the dialog's own background, so they read as part of it
     // rather than as lighter patches on the grey.
     auto& targetLabel = add<Label>("lblTargetTime");

@@ -31,13 +31,9 @@ constexpr std::array<CycleColours, 3> TimeColours = {{
 
 }  // namespace
 
-SimpleClock::SimpleClock(Runtime& runtime) : Form(runtime, names::SimpleClock)
+SimpleClock::SimpleClock(Runtime& runtime)
+    : Form(runtime, names::SimpleClock, {.caption = "  Simple Military", .clientWidth = 2400, .clientHeight = 750})
 {
-    design_.caption = "  Simple Military";
-    design_.border = BorderStyle::FixedSingle;
-    design_.clientWidth = 2400;
-    design_.clientHeight = 750;
-
     addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 
     txtTime = &add<TextBox>("txtTime");

@@ -56,14 +56,10 @@ constexpr Twips NumberHeight = 360;
 
 }  // namespace
 
-StopWatch::StopWatch(Runtime& runtime) : Form(runtime, names::StopWatch)
+StopWatch::StopWatch(Runtime& runtime)
+    : Form(runtime, names::StopWatch,
+           {.caption = "  Stop Watch", .clientWidth = 3285, .clientHeight = 2910, .backColor = White})
 {
-    design_.caption = "  Stop Watch";
-    design_.border = BorderStyle::FixedSingle;
-    design_.backColor = White;
-    design_.clientWidth = 3285;
-    design_.clientHeight = 2910;
-
     std::array<TextBox*, 2> boxes{};
     for (std::size_t i = 0; i < TimeBoxes.size(); ++i) {
         TextBox& box = add<TextBox>(TimeBoxes[i].name);

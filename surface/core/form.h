@@ -123,10 +123,8 @@ public:
     bool loaded() const { return loaded_; }
     void setLoaded(bool loaded) { loaded_ = loaded; }
 
-protected:
-    WindowDesign design_;
-
 private:
+    const WindowDesign design_;
     void adopt(std::unique_ptr<Control> control);
 
     Runtime& runtime_;
