@@ -13,12 +13,12 @@
 #include "surface/qt/application_style.h"
 #include "surface/qt/display_check.h"
 #include "surface/qt/display_transfer.h"
-#include "surface/qt/font_preload.h"
 #include "surface/qt/help_viewer.h"
 #include "surface/qt/mail_xdg.h"
 #include "surface/qt/qt_locale.h"
 #include "surface/qt/qt_message_box.h"
 #include "surface/qt/qt_view.h"
+#include "surface/qt/startup_preload.h"
 #include "surface/qt/system_clock.h"
 #include "surface/qt/timer_driver.h"
 
@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
 {
     surface::qt::DisplayCheck displayCheck{std::filesystem::path(argv[0]).filename().string()};
     surface::qt::chooseDisplayTransfer();
-    surface::qt::FontPreload fonts;
+    surface::qt::StartupPreload preload;
     QApplication app(argc, argv);
     displayCheck.done();
     surface::qt::useApplicationStyle();
