@@ -11,6 +11,7 @@
 #include "shell/window_names.h"
 #include "surface/core/runtime.h"
 #include "surface/qt/application_style.h"
+#include "surface/qt/caret_blink_timeout.h"
 #include "surface/qt/display_check.h"
 #include "surface/qt/display_transfer.h"
 #include "surface/qt/help_viewer.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QString::fromUtf8(shell::settings::DesktopId));
     // The program ends by its own rule, when no window is open after an event.
     QApplication::setQuitOnLastWindowClosed(false);
+    surface::qt::CaretBlinkTimeout caretBlink;
 
     surface::qt::SystemClock clock;
     surface::qt::QtMessageBox messages;
