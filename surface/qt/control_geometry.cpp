@@ -18,8 +18,10 @@ constexpr qreal Px = TwipsPerPixel;
 // Antialiased edges bleed into the next pixel.
 constexpr qreal EdgeBleed = 1.0;
 // Pieces of a slanting stroke this long (in pixels) leave little but the
-// stroke in their boxes, and few enough of them to repaint cheaply.
-constexpr qreal StrokePieceLength = 16.0;
+// stroke in their boxes, and few enough of them to repaint cheaply: each box
+// is painted and sent to the display on its own, and shorter pieces cost
+// more in boxes than they save in pixels.
+constexpr qreal StrokePieceLength = 48.0;
 }  // namespace
 
 QRectF toPixels(const Rect& r)
