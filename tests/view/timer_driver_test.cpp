@@ -48,7 +48,7 @@ protected:
     static constexpr int IntervalMs = 50;
     SettableClock clock;
     testing_support::ServicesAround services{clock};
-    Runtime runtime{services.platform};
+    Runtime runtime{services.platform, 2};
     qt::TimerDriver driver{runtime};
     int ticks = 0;
     std::function<void()> onTick;
