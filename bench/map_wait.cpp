@@ -9,13 +9,14 @@
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
+
+#include "root_damage.h"
 
 namespace {
 
@@ -34,23 +35,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: map-wait COMMAND [ARGS...]\n");
         return 2;
     }
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        std::fprintf(stderr, "map-wait: cannot open display\n");
-        return 2;
-    }
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_damage_id);
-    if (!ext || !ext->present) {
-        std::fprintf(stderr, "map-wait: the server has no DAMAGE extension\n");
-        return 2;
-    }
-    std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const std::optional<RootDamage> watch = watchRootDamage("map-wait");
+    if (!watch) return 2;
+    xcb_connection_t* c = watch->connection;
     const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &events);
-    // Drawing into any window shows as damage to the root's area.
-    const xcb_damage_damage_t damage = xcb_generate_id(c);
-    xcb_damage_create(c, damage, root, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    xcb_change_window_attributes(c, watch->root, XCB_CW_EVENT_MASK, &events);
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // all of that in force
 
     const double start = nowMs();
@@ -63,7 +52,7 @@ int main(int argc, char* argv[])
         _exit(127);
     }
     constexpr double TimeoutMs = 30000;
-    const int damageNotify = ext->first_event + XCB_DAMAGE_NOTIFY;
+    const int damageNotify = watch->notifyEvent;
     double mapped = -1;
     pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
     while (nowMs() - start < TimeoutMs) {
@@ -75,7 +64,7 @@ int main(int argc, char* argv[])
                 mapped = nowMs() - start;
             } else if (type == damageNotify) {
                 // Anything drawn before the window was mapped is not its first frame.
-                xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
+                xcb_damage_subtract(c, watch->damage, XCB_NONE, XCB_NONE);
                 xcb_flush(c);
                 if (mapped >= 0) {
                     std::printf("%.1f %.1f %d\n", mapped, nowMs() - start, static_cast<int>(pid));

@@ -49,11 +49,6 @@ QImage draw(QSvgRenderer& svg, QSize logicalSize, qreal dpr)
 
 }  // namespace
 
-size_t qHash(const PictureCache::Key& key, size_t seed)
-{
-    return qHashMulti(seed, key.name, key.size.width(), key.size.height(), key.dpr);
-}
-
 PictureCache& PictureCache::instance()
 {
     static PictureCache cache;

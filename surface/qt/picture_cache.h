@@ -26,20 +26,22 @@ public:
     QSize naturalSize(const std::string& name);
     QIcon icon(const std::string& name);
 
+private:
     struct Key {
         QString name;
         QSize size;
         qreal dpr;
         bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.name, key.size.width(), key.size.height(), key.dpr);
+        }
     };
 
-private:
     PictureCache() = default;
 
     QHash<Key, QPixmap> rendered_;
     QHash<Key, std::shared_future<QImage>> pending_;
 };
-
-size_t qHash(const PictureCache::Key& key, size_t seed = 0);
 
 }  // namespace surface::qt
