@@ -50,6 +50,7 @@ int main(int argc, char* argv[])
     surface::qt::StartupPreload preload;
     QApplication app(argc, argv);
     displayCheck.done();
+    surface::qt::widenDisplaySendBuffer();
     surface::qt::useApplicationStyle();
     QApplication::setApplicationName(QString::fromUtf8(shell::settings::ApplicationTitle));
     // No display name: the platform would append it to every window title, and
