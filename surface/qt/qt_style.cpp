@@ -65,6 +65,10 @@ QFont toQFont(const Font& font)
     QFont result(lastInstalled);
     result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * DesignDpi / PointsPerInch))));
     result.setBold(font.bold);
+    // For Latin text, shaping is cosmetic and the costliest step of laying out a
+    // line, and the faces lay out a new time every second (the Parameter face
+    // ten times a second). Scripts that need shaping are still shaped.
+    result.setStyleStrategy(QFont::PreferNoShaping);
     return result;
 }
 
