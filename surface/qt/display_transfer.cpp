@@ -35,8 +35,8 @@ int widenSendBuffer(int socket, int bytes)
 
 void widenDisplaySendBuffer()
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return;  // Wayland, offscreen
     widenSendBuffer(xcb_get_file_descriptor(x11->connection()), DisplaySendBufferBytes);
 }
 
