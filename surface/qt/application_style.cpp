@@ -1,6 +1,7 @@
 #include "application_style.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -26,6 +27,14 @@ void useApplicationStyle()
 {
     if (QStyle* chosen = QStyleFactory::create(QApplication::style()->name()))
         QApplication::setStyle(new ApplicationStyle(chosen));
+    // Menu captions are measured before the first window can appear (its
+    // height depends on how many rows the menu bar takes); unshaped, they
+    // measure in a fraction of the time. Scripts that need shaping keep it.
+    for (const char* menus : {"QMenuBar", "QMenu"}) {
+        QFont font = QApplication::font(menus);
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        QApplication::setFont(font, menus);
+    }
 }
 
 }  // namespace surface::qt
