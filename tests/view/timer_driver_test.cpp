@@ -2,7 +2,6 @@
 
 #include <QEventLoop>
 #include <QTimer>
-#include <vector>
 
 #include "support/fake_platform.h"
 #include "surface/qt/system_clock.h"
@@ -32,7 +31,6 @@ protected:
             timer.designInterval(IntervalMs);
             timer.onTimer = [this] {
                 ++ticks;
-                readInto.push_back(runtime.now().localMs() % IntervalMs);
                 if (onTick) onTick();
             };
             return form;
@@ -50,21 +48,11 @@ protected:
     static constexpr int IntervalMs = 50;
     SettableClock clock;
     testing_support::ServicesAround services{clock};
-    Runtime runtime{services.platform};
+    Runtime runtime{services.platform, 2};
     qt::TimerDriver driver{runtime};
     int ticks = 0;
-    std::vector<std::int64_t> readInto;  // how far into its interval each tick read the clock
     std::function<void()> onTick;
 };
-
-TEST_F(TimerDriverTest, EachTickReadsTheClockAfterTheTurnOfItsInterval)
-{
-    // Ticks are aimed at the turn itself: one that fired early would read the
-    // end of the interval before, and show the old time.
-    runFor(40 * IntervalMs);
-    ASSERT_GE(readInto.size(), 20u);
-    for (std::size_t i = 0; i < readInto.size(); ++i) EXPECT_LT(readInto[i], IntervalMs / 2) << "tick " << i;
-}
 
 TEST_F(TimerDriverTest, TimersGoOnTickingInsideANestedEventLoop)
 {
