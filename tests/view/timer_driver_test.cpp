@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <vector>
 
 #include "support/fake_platform.h"
 #include "surface/qt/system_clock.h"
@@ -31,6 +32,7 @@ protected:
             timer.designInterval(IntervalMs);
             timer.onTimer = [this] {
                 ++ticks;
+                readInto.push_back(runtime.now().localMs() % IntervalMs);
                 if (onTick) onTick();
             };
             return form;
@@ -51,8 +53,18 @@ protected:
     Runtime runtime{services.platform, 2};
     qt::TimerDriver driver{runtime};
     int ticks = 0;
+    std::vector<std::int64_t> readInto;  // how far into its interval each tick read the clock
     std::function<void()> onTick;
 };
+
+TEST_F(TimerDriverTest, EachTickReadsTheClockAfterTheTurnOfItsInterval)
+{
+    // A tick that fired before the turn would read the end of the interval
+    // before, and show the old time.
+    runFor(40 * IntervalMs);
+    ASSERT_GE(readInto.size(), 20u);
+    for (std::size_t i = 0; i < readInto.size(); ++i) EXPECT_LT(readInto[i], IntervalMs / 2) << "tick " << i;
+}
 
 TEST_F(TimerDriverTest, TimersGoOnTickingInsideANestedEventLoop)
 {
