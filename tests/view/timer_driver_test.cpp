@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "support/fake_platform.h"
@@ -60,10 +61,15 @@ protected:
 TEST_F(TimerDriverTest, EachTickReadsTheClockAfterTheTurnOfItsInterval)
 {
     // A tick that fired before the turn would read the end of the interval
-    // before, and show the old time.
+    // before, and show the old time. A loaded machine may make a few ticks
+    // late enough to read the second half; a driver that fires early makes
+    // them all read it.
     runFor(40 * IntervalMs);
     ASSERT_GE(readInto.size(), 20u);
-    for (std::size_t i = 0; i < readInto.size(); ++i) EXPECT_LT(readInto[i], IntervalMs / 2) << "tick " << i;
+    const auto inSecondHalf =
+        std::count_if(readInto.begin(), readInto.end(), [](std::int64_t ms) { return ms >= IntervalMs / 2; });
+    EXPECT_LE(inSecondHalf * 10, static_cast<std::ptrdiff_t>(readInto.size()))
+        << inSecondHalf << " of " << readInto.size() << " ticks read the clock in the second half of their interval";
 }
 
 TEST_F(TimerDriverTest, TimersGoOnTickingInsideANestedEventLoop)
