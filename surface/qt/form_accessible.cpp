@@ -9,6 +9,7 @@
 #include "control_geometry.h"
 #include "form_canvas.h"
 #include "form_window.h"
+#include "wrapping_menu_bar.h"
 
 namespace surface::qt {
 
@@ -167,6 +168,33 @@ private:
     }
 };
 
+// A window's menu bar: its children are the rows on screen, so a screen reader
+// never meets the unseen bar that measures them.
+class MenuRowsAccessible : public QAccessibleWidget {
+public:
+    explicit MenuRowsAccessible(WrappingMenuBar* bar) : QAccessibleWidget(bar, QAccessible::Client) {}
+
+    int childCount() const override { return static_cast<int>(rows().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto list = rows();
+        return index >= 0 && index < static_cast<int>(list.size())
+                   ? QAccessible::queryAccessibleInterface(list[static_cast<std::size_t>(index)])
+                   : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto list = rows();
+        const auto it = std::find(list.begin(), list.end(), child ? child->object() : nullptr);
+        return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+    }
+
+private:
+    std::vector<QMenuBar*> rows() const { return static_cast<WrappingMenuBar*>(widget())->rows(); }
+};
+
 QAccessibleInterface* makeInterface(const QString& /*className*/, QObject* object)
 {
     if (auto* window = qobject_cast<FormWindow*>(object)) {
@@ -174,6 +202,7 @@ QAccessibleInterface* makeInterface(const QString& /*className*/, QObject* objec
         return new WindowAccessible(window, dialog ? QAccessible::Dialog : QAccessible::Window);
     }
     if (auto* canvas = qobject_cast<FormCanvas*>(object)) return new CanvasAccessible(canvas);
+    if (auto* bar = dynamic_cast<WrappingMenuBar*>(object)) return new MenuRowsAccessible(bar);
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // sight and reachable from the keyboard, the client area at its designed size.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -189,6 +190,26 @@ TEST_P(NarrowMenuBar, ArrowKeysRunAcrossTheRows)
     const qsizetype index = open.bar().actions().indexOf(secondRow.first());
     MenuItem& item = *open.form->menus()[static_cast<std::size_t>(index)];
     expectPicked(item, *secondRow.first(), [&] { press(Qt::Key_Return); });
+}
+
+// A screen reader walking the bar meets its rows on screen, in order, and
+// nothing else: no empty bar for the unseen one that measures them.
+TEST_P(NarrowMenuBar, ScreenReadersMeetTheRowsOnly)
+{
+    OpenWindow open(GetParam());
+    const std::vector<QMenuBar*> rows = open.bar().rows();
+    ASSERT_GE(rows.size(), 2u);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&open.bar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->childCount(), static_cast<int>(rows.size()));
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QAccessibleInterface* row = bar->child(i);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->object(), rows[static_cast<std::size_t>(i)]);
+        EXPECT_FALSE(row->state().invisible);
+        EXPECT_EQ(bar->indexOfChild(row), i);
+        EXPECT_EQ(row->parent()->object(), &open.bar());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, NarrowMenuBar, ::testing::ValuesIn(NarrowFaces), nameOf);
