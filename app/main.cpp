@@ -24,9 +24,6 @@
 #include "surface/qt/timer_driver.h"
 
 namespace {
-// Ticks fall this long after each grid point, so a tick reads the new second.
-constexpr std::int64_t TimerPhaseMs = 2;
-
 // MARLIX_START_FACE=<window name> (frmClockMed, frmParameter, frmColor, ...)
 // opens that face at start, through the Large clock's own menu switch, as if
 // the user had picked it. For benchmarks and demonstrations; unset, the
@@ -67,7 +64,7 @@ int main(int argc, char* argv[])
     surface::qt::QtLocale locale;
     surface::Platform platform{clock, messages, help, mail, locale};
 
-    surface::Runtime runtime(platform, TimerPhaseMs);
+    surface::Runtime runtime(platform);
     shell::Shell shell(runtime);
     surface::qt::QtView view(runtime);
     surface::qt::TimerDriver timers(runtime);

@@ -14,7 +14,7 @@ TimerDriver::TimerDriver(Runtime& runtime, QObject* parent) : QObject(parent), r
     connect(&timer_, &QTimer::timeout, this, &TimerDriver::wake);
     monotonic_.start();
     lastClockMs_ = runtime_.clock().now().localMs();
-    lastMonotonicMs_ = monotonic_.elapsed();
+    lastMonotonicNs_ = monotonic_.nsecsElapsed();
     // MARLIX_TICK_LOG=<path> records each tick, for measuring how punctual they are.
     if (const char* path = std::getenv("MARLIX_TICK_LOG"); path && *path) tickLog_ = std::fopen(path, "a");
     if (tickLog_) runtime_.onTick = [this](const Timer& timer) { logTick(timer); };
@@ -31,16 +31,20 @@ TimerDriver::~TimerDriver()
 
 bool TimerDriver::clockWasSet(std::int64_t nowMs)
 {
-    const std::int64_t monotonicMs = monotonic_.elapsed();
-    const std::int64_t drift = (nowMs - lastClockMs_) - (monotonicMs - lastMonotonicMs_);
+    const std::int64_t monotonicNs = monotonic_.nsecsElapsed();
+    const std::int64_t drift = (nowMs - lastClockMs_) - (monotonicNs - lastMonotonicNs_) / 1'000'000;
     lastClockMs_ = nowMs;
-    lastMonotonicMs_ = monotonicMs;
+    lastMonotonicNs_ = monotonicNs;
     return drift > JumpToleranceMs || drift < -JumpToleranceMs;
 }
 
-std::int64_t TimerDriver::estimatedNowMs() const
+std::int64_t TimerDriver::msUntil(std::int64_t dueMs) const
 {
-    return lastClockMs_ + (monotonic_.elapsed() - lastMonotonicMs_);
+    // The reading was cut to the millisecond it fell in, and the monotonic
+    // clock carries it on to the nanosecond: the estimate never runs ahead of
+    // the clock, and rounded up the wait never ends before the due time.
+    const std::int64_t leftNs = (dueMs - lastClockMs_) * 1'000'000 - (monotonic_.nsecsElapsed() - lastMonotonicNs_);
+    return leftNs <= 0 ? 0 : (leftNs + 999'999) / 1'000'000;
 }
 
 void TimerDriver::wake()
@@ -72,11 +76,10 @@ void TimerDriver::arm()
     // tick armed it): restarting the timer would gain nothing.
     if (timer_.isActive() && armedFor_ == *next) return;
     armedFor_ = *next;
-    // Woken early, or armed again within a tick: just wait for what is left.
-    // The time is the last reading carried on by the monotonic clock; a
-    // setting of the clock since then is noticed at the next wake-up.
-    const std::int64_t wait = *next - estimatedNowMs();
-    const std::int64_t clamped = std::clamp<std::int64_t>(wait, 0, std::numeric_limits<int>::max());
+    // Armed again within a tick: just wait for what is left. The time is the
+    // last reading carried on by the monotonic clock; a setting of the clock
+    // since then is noticed at the next wake-up.
+    const std::int64_t clamped = std::min<std::int64_t>(msUntil(*next), std::numeric_limits<int>::max());
     timer_.start(static_cast<int>(clamped));
 }
 

@@ -33,15 +33,16 @@ public:
 private:
     void arm();
     bool clockWasSet(std::int64_t nowMs);
-    // The last reading carried on by the monotonic clock, without reading again.
-    std::int64_t estimatedNowMs() const;
+    // Whole milliseconds from now to `dueMs`, by the last reading carried on
+    // by the monotonic clock, without reading again; never short.
+    std::int64_t msUntil(std::int64_t dueMs) const;
     void logTick(const Timer& timer);
 
     Runtime& runtime_;
     QTimer timer_;
     QElapsedTimer monotonic_;
     std::int64_t lastClockMs_ = 0;
-    std::int64_t lastMonotonicMs_ = 0;
+    std::int64_t lastMonotonicNs_ = 0;
     std::int64_t armedFor_ = 0;  // the due time the timer is running for
     std::FILE* tickLog_ = nullptr;
 };

@@ -17,9 +17,14 @@ using namespace surface;
 // The system clock, set forward or back by the test.
 class SettableClock : public Clock {
 public:
-    TimeReading now() const override { return TimeReading::fromLocalMs(system.now().localMs() + offsetMs); }
+    TimeReading now() const override
+    {
+        ++reads;
+        return TimeReading::fromLocalMs(system.now().localMs() + offsetMs);
+    }
     qt::SystemClock system;
     std::int64_t offsetMs = 0;
+    mutable int reads = 0;
 };
 
 // A window with a 50 ms timer on the real clock, driven by the Qt event loop.
@@ -51,7 +56,7 @@ protected:
     static constexpr int IntervalMs = 50;
     SettableClock clock;
     testing_support::ServicesAround services{clock};
-    Runtime runtime{services.platform, 2};
+    Runtime runtime{services.platform};  // ticks due on the turn itself
     qt::TimerDriver driver{runtime};
     int ticks = 0;
     std::vector<std::int64_t> readInto;  // how far into its interval each tick read the clock
@@ -70,6 +75,18 @@ TEST_F(TimerDriverTest, EachTickReadsTheClockAfterTheTurnOfItsInterval)
         std::count_if(readInto.begin(), readInto.end(), [](std::int64_t ms) { return ms >= IntervalMs / 2; });
     EXPECT_LE(inSecondHalf * 10, static_cast<std::ptrdiff_t>(readInto.size()))
         << inSecondHalf << " of " << readInto.size() << " ticks read the clock in the second half of their interval";
+}
+
+TEST_F(TimerDriverTest, EachTickCostsOneWakeUp)
+{
+    // A driver that wakes before the turn finds nothing due, reads the clock
+    // and waits again: two wake-ups, or a spin, for one tick.
+    runFor(2 * IntervalMs);
+    const int readsBefore = clock.reads, ticksBefore = ticks;
+    runFor(40 * IntervalMs);
+    const int reads = clock.reads - readsBefore, fired = ticks - ticksBefore;
+    ASSERT_GE(fired, 20);
+    EXPECT_LE(reads * 10, fired * 11) << reads << " readings of the clock for " << fired << " ticks";
 }
 
 TEST_F(TimerDriverTest, TimersGoOnTickingInsideANestedEventLoop)
