@@ -1,6 +1,12 @@
 #pragma once
 
+class QStyle;
+
 namespace surface::qt {
+
+// The program's style over `base` (which it takes): `base` as it is, less the
+// overflow button's picture, with text boxes' frames drawn once and copied.
+QStyle* makeApplicationStyle(QStyle* base);
 
 // Gives the application the style it would have anyway (the desktop's, or
 // the one asked for with -style or QT_STYLE_OVERRIDE), less the picture on
@@ -8,6 +14,7 @@ namespace surface::qt {
 // overflowing, so that button never shows, and loading its picture loads
 // every image-format plug-in before the first window can appear. Menus lay
 // out their captions without shaping where the script does not need it.
+// Text boxes draw their frames from a copy (see makeApplicationStyle).
 // Called once the application exists and before the first window is made.
 void useApplicationStyle();
 
