@@ -147,7 +147,7 @@ def method(results):
             f"Each client has its own Xvfb. A figure is the median over the runs, with the "
             f"least and the most in brackets. CPU: schedstat run time of every thread; wake-ups: "
             f"voluntary context switches of every thread; phase: lag of each second's first repaint "
-            f"(pixels: the X server's damage reports; tick: the program's tick log) behind the "
+            f"(pixels: the X server's time on its damage reports; tick: the program's tick log) behind the "
             f"second's start. Start-up: from launch to the first window mapped and to its first pixels "
             f"drawn, launches interleaved on one Xvfb, each with a session bus running, as on a desktop, "
             f"and again without one. Ratios are taken within each run; verdicts read their median.")

@@ -1,0 +1,25 @@
+#pragma once
+// The X server stamps its events with its own clock: the monotonic clock in
+// whole milliseconds, cut to 32 bits. Put back on the wall clock, a stamp
+// tells when the server did what the event reports, however late its reader
+// got to run.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+// A stamp older than this is not the server's monotonic time (a server whose
+// clock is another): the time of reading stands instead.
+constexpr double MostBelievableStampAgeMs = 10'000;
+
+// The wall-clock time of `stamp`, read at `nowWallMs` and `nowMonotonicMs`:
+// the middle of the millisecond the stamp names, never later than now.
+inline double stampToWallMs(std::uint32_t stamp, double nowWallMs, double nowMonotonicMs)
+{
+    const double wholeNow = std::floor(nowMonotonicMs);
+    // Unsigned, so a stamp from before the 32-bit count last wrapped is still
+    // a few milliseconds old, and one from the future is very old.
+    const std::uint32_t age = static_cast<std::uint32_t>(static_cast<std::uint64_t>(wholeNow)) - stamp;
+    if (age > MostBelievableStampAgeMs) return nowWallMs;
+    const double changedMonotonicMs = std::min(wholeNow - age + 0.5, nowMonotonicMs);
+    return nowWallMs - (nowMonotonicMs - changedMonotonicMs);
+}
