@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 #include <QDBusConnection>
 #include <QThread>
+#include <cstdlib>
+#include <string_view>
 
 namespace surface::qt {
 
@@ -17,13 +19,22 @@ StartupPreload::StartupPreload()
     // The toolkit keeps one session bus connection per process, made once
     // under a lock: the bridge's later request finds it made, or waits only
     // for the rest of it.
-    sessionBus_ = std::thread([] { QDBusConnection::sessionBus(); });
+    if (!connectingMayFork(std::getenv("DBUS_SESSION_BUS_ADDRESS")))
+        sessionBus_ = std::thread([] { QDBusConnection::sessionBus(); });
+}
+
+bool StartupPreload::connectingMayFork(const char* address)
+{
+    // With no address the bus library searches, and may end by starting a
+    // bus; an address may also ask for that outright.
+    return address == nullptr || *address == '\0' ||
+           std::string_view(address).find("autolaunch:") != std::string_view::npos;
 }
 
 StartupPreload::~StartupPreload()
 {
     fonts_.join();
-    sessionBus_.join();
+    if (sessionBus_.joinable()) sessionBus_.join();
 }
 
 }  // namespace surface::qt
