@@ -4,11 +4,13 @@
 #include <QLineF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
 
 #include "qt_style.h"
+#include "surface/core/form.h"
 #include "text_breaks.h"
 
 namespace surface::qt {
@@ -175,12 +177,103 @@ bool segmentMeets(QPointF a, QPointF b, const QRectF& box)
            within(-d.y(), a.y() - box.top()) && within(d.y(), box.bottom() - a.y());
 }
 
+// How far inside a filled shape's designed edge its fill is surely whole:
+// the edge may move to the nearest device pixel and is smoothed over one more.
+constexpr qreal FillMargin = 2.0;
+
+// The stretch [lo, hi] of the segment a + t d (t in [0, 1] and beyond) that
+// lies in the circle, or an empty one.
+std::pair<qreal, qreal> withinCircle(QPointF a, QPointF d, QPointF centre, qreal radius)
+{
+    const QPointF f = a - centre;
+    const qreal qa = QPointF::dotProduct(d, d);
+    const qreal qb = 2 * QPointF::dotProduct(f, d);
+    const qreal qc = QPointF::dotProduct(f, f) - radius * radius;
+    const qreal disc = qb * qb - 4 * qa * qc;
+    if (radius <= 0 || qa == 0 || disc < 0) return {1, 0};
+    const qreal root = std::sqrt(disc);
+    return {(-qb - root) / (2 * qa), (-qb + root) / (2 * qa)};
+}
+
+// The same for a rectangle, as Liang and Barsky clip a line.
+std::pair<qreal, qreal> withinBox(QPointF a, QPointF d, const QRectF& box)
+{
+    qreal lo = -std::numeric_limits<qreal>::infinity();
+    qreal hi = std::numeric_limits<qreal>::infinity();
+    bool apart = false;  // running alongside an edge, outside it
+    const auto bound = [&](qreal towards, qreal room) {
+        if (towards == 0) {
+            apart = apart || room < 0;
+        } else if (towards < 0) {
+            lo = std::max(lo, room / towards);
+        } else {
+            hi = std::min(hi, room / towards);
+        }
+    };
+    bound(-d.x(), a.x() - box.left());
+    bound(d.x(), box.right() - a.x());
+    bound(-d.y(), a.y() - box.top());
+    bound(d.y(), box.bottom() - a.y());
+    if (apart) return {1, 0};
+    return {lo, hi};
+}
+
+// Where a filled shape hides the whole width of a stroke: both edges of the
+// stroke (with their smoothing) inside the part of the shape surely filled.
+// The shape's outline is drawn solid inside its box, so it hides as well.
+std::pair<qreal, qreal> hiddenUnder(const Shape& shape, const Stroke& stroke)
+{
+    const QPointF d = stroke.to - stroke.from;
+    const qreal length = std::hypot(d.x(), d.y());
+    const QPointF across = QPointF(-d.y(), d.x()) * (stroke.reach / length);
+    const QRectF box = toPixels(shape.clientBounds());
+    std::pair<qreal, qreal> hidden{-std::numeric_limits<qreal>::infinity(), std::numeric_limits<qreal>::infinity()};
+    for (const QPointF edge : {stroke.from + across, stroke.from - across}) {
+        const auto [lo, hi] =
+            shape.shape() == ShapeKind::Rectangle
+                ? withinBox(edge, d, box.adjusted(FillMargin, FillMargin, -FillMargin, -FillMargin))
+                : withinCircle(edge, d, box.center(), std::min(box.width(), box.height()) / 2 - FillMargin);
+        hidden = {std::max(hidden.first, lo), std::min(hidden.second, hi)};
+    }
+    return hidden;
+}
+
 }  // namespace
 
-bool strokeReaches(const Line& line, const QRectF& area)
+StrokeSpan unhiddenSpan(const Line& line)
+{
+    StrokeSpan span;
+    if (!slanting(line)) return span;
+    const Stroke stroke = strokeOf(line);
+    for (const Control* control : line.form().drawOrder()) {
+        if (control == &line) break;
+        if (control->kind() != ControlKind::Shape || control->container() || !isShown(*control)) continue;
+        const auto& shape = static_cast<const Shape&>(*control);
+        if (!shape.filled()) continue;
+        const auto [lo, hi] = hiddenUnder(shape, stroke);
+        if (lo > hi) continue;
+        if (lo <= span.from) span.from = std::max(span.from, hi);
+        if (hi >= span.to) span.to = std::min(span.to, lo);
+    }
+    return span;
+}
+
+namespace {
+
+// The part of a stroke in `span`.
+Stroke spanOf(const Stroke& stroke, StrokeSpan span)
+{
+    const QPointF d = stroke.to - stroke.from;
+    return {stroke.from + d * span.from, stroke.from + d * span.to, stroke.reach};
+}
+
+}  // namespace
+
+bool strokeReaches(const Line& line, const QRectF& area, StrokeSpan span)
 {
     if (!slanting(line)) return drawnArea(line).intersects(area);
-    const Stroke stroke = strokeOf(line);
+    if (span.hidden()) return false;
+    const Stroke stroke = spanOf(strokeOf(line), span);
     const qreal r = stroke.reach;
     return segmentMeets(stroke.from, stroke.to, area.adjusted(-r, -r, r, r));
 }
@@ -188,7 +281,9 @@ bool strokeReaches(const Line& line, const QRectF& area)
 std::vector<QRectF> strokePieces(const Line& line)
 {
     if (!slanting(line)) return {drawnArea(line)};
-    const auto [from, to, reach] = strokeOf(line);
+    const StrokeSpan span = unhiddenSpan(line);
+    if (span.hidden()) return {};
+    const auto [from, to, reach] = spanOf(strokeOf(line), span);
     const int pieces = std::max(1, static_cast<int>(std::ceil(QLineF(from, to).length() / StrokePieceLength)));
     std::vector<QRectF> result;
     result.reserve(static_cast<std::size_t>(pieces));

@@ -182,6 +182,7 @@ namespace {
 struct Drawn {
     const Control* control;
     QRectF area;
+    StrokeSpan span;  // a line's stroke that can show
 };
 
 void paintArea(QPainter& painter, const Form& form, const std::vector<Drawn>& drawn, const QRect& dirtyPx,
@@ -193,9 +194,10 @@ void paintArea(QPainter& painter, const Form& form, const std::vector<Drawn>& dr
 
     const QRectF dirty(dirtyPx);
     const QRectF whole(0, 0, form.design().clientWidth / Px, form.design().clientHeight / Px);
-    for (const auto& [control, area] : drawn) {
+    for (const auto& [control, area, span] : drawn) {
         if (!area.intersects(dirty)) continue;
-        if (control->kind() == ControlKind::Line && !strokeReaches(static_cast<const Line&>(*control), dirty)) continue;
+        if (control->kind() == ControlKind::Line && !strokeReaches(static_cast<const Line&>(*control), dirty, span))
+            continue;
         painter.save();
         if (control->container()) painter.setClipRect(containerClip(*control, whole), Qt::IntersectClip);
         paintControl(painter, *control, grid);
@@ -228,7 +230,13 @@ void paintForm(QPainter& painter, const Form& form, const QRegion& dirtyPx)
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Control& control = **it;
         if (!isShown(control)) continue;
-        if (const QRectF area = drawnArea(control); area.intersects(bounds)) drawn.push_back({&control, area});
+        const QRectF area = drawnArea(control);
+        if (!area.intersects(bounds)) continue;
+        if (control.kind() != ControlKind::Line) {
+            drawn.push_back({&control, area, {}});
+        } else if (const StrokeSpan span = unhiddenSpan(static_cast<const Line&>(control)); !span.hidden()) {
+            drawn.push_back({&control, area, span});
+        }
     }
 
     painter.save();
