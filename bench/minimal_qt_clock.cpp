@@ -1,7 +1,7 @@
 // The toolkit's floor for the benchmark: the least a Qt 6 Widgets clock can
-// cost. One window showing "HH:MM:SS", one timer armed for just after each
-// whole second, and on each tick only the characters that changed are
-// repainted (update(QRect)), as a careful clock would.
+// cost. One window showing "HH:MM:SS", one timer due on each whole second,
+// and on each tick only the characters that changed are repainted
+// (update(QRect)), as a careful clock would.
 //
 //   minimal-qt-clock [--poll-ms N] [--menu]
 //
@@ -77,11 +77,16 @@ private:
         arm();
     }
 
-    // Wakes 2 ms after the next point of the period's grid.
+    // Due on the next point of the period's grid, as the program's timers
+    // are. The wait runs from a reading cut to its millisecond, so the tick
+    // is never before the turn. The aim matters beyond punctuality: of
+    // clients side by side, the one that wakes first after the cores idle
+    // pays for the cold caches, so a floor aimed later than the program would
+    // be measured cheaper for it.
     void arm()
     {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        timer_.start(static_cast<int>(periodMs_ - now % periodMs_ + 2));
+        timer_.start(static_cast<int>(periodMs_ - now % periodMs_));
     }
 
     const int periodMs_;

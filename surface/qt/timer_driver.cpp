@@ -85,8 +85,14 @@ void TimerDriver::arm()
 
 void TimerDriver::logTick(const Timer& timer)
 {
-    std::fprintf(tickLog_, "%lld %s %s\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
-                 timer.form().name().c_str(), timer.qualifiedName().c_str());
+    const std::int64_t ms = QDateTime::currentMSecsSinceEpoch();
+    std::fprintf(tickLog_, "%lld %s %s\n", static_cast<long long>(ms), timer.form().name().c_str(),
+                 timer.qualifiedName().c_str());
+    // Written out at the first tick of each second, which is the one a reader
+    // of the log times: a face that ticks ten times a second then writes once,
+    // not ten times, and the log costs a measured face little of its own.
+    if (ms / 1000 == loggedSecond_) return;
+    loggedSecond_ = ms / 1000;
     std::fflush(tickLog_);
 }
 

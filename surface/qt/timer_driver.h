@@ -45,6 +45,7 @@ private:
     std::int64_t lastMonotonicNs_ = 0;
     std::int64_t armedFor_ = 0;  // the due time the timer is running for
     std::FILE* tickLog_ = nullptr;
+    std::int64_t loggedSecond_ = -1;  // of the tick last written out
 };
 
 }  // namespace surface::qt
