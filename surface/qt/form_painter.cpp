@@ -147,15 +147,16 @@ void paintPicture(QPainter& p, const Picture& picture, qreal dpr)
         // without smoothing Qt copies it directly rather than sample each pixel.
         const QTransform toDevice = p.deviceTransform();
         const QRectF device = toDevice.mapRect(area);
-        if (toDevice.type() <= QTransform::TxTranslate && device.size() == QSizeF(pixmap.size()) &&
-            device.topLeft() == QPointF(device.topLeft().toPoint()))
-            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const bool plainCopy = toDevice.type() <= QTransform::TxTranslate && device.size() == QSizeF(pixmap.size()) &&
+                               device.topLeft() == QPointF(device.topLeft().toPoint());
+        p.setRenderHint(QPainter::SmoothPixmapTransform, !plainCopy);
         p.drawPixmap(area, pixmap, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
         return;
     }
     const QPixmap pixmap = cache.pixmap(picture.image(), drawnSize(picture), dpr);
     if (pixmap.isNull()) return;
     p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setClipRect(area, Qt::IntersectClip);
     p.drawPixmap(area.topLeft(), pixmap);
     p.restore();
@@ -198,8 +199,15 @@ void paintArea(QPainter& painter, const Form& form, const std::vector<Drawn>& dr
         if (!area.intersects(dirty)) continue;
         if (control->kind() == ControlKind::Line && !strokeReaches(static_cast<const Line&>(*control), dirty, span))
             continue;
+        // Each control sets the pen, brush, font and hints it draws with, so
+        // only a clip to its containers needs the painter's state kept round
+        // it: saving it for every control cost more than many draw.
+        if (!control->container()) {
+            paintControl(painter, *control, grid);
+            continue;
+        }
         painter.save();
-        if (control->container()) painter.setClipRect(containerClip(*control, whole), Qt::IntersectClip);
+        painter.setClipRect(containerClip(*control, whole), Qt::IntersectClip);
         paintControl(painter, *control, grid);
         painter.restore();
     }
