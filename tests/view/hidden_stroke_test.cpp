@@ -103,8 +103,7 @@ TEST_P(HiddenStrokeTest, LeavesOutOnlyWhatTheShapeCovers)
         shape->designFilled(row.filled);
         shape->designFill(Colour(0x00C000));
         shape->designBorderVisible(false);
-        shape->setBounds({px(row.shapePx.x()), px(row.shapePx.y()), px(row.shapePx.width()),
-                          px(row.shapePx.height())});
+        shape->setBounds({px(row.shapePx.x()), px(row.shapePx.y()), px(row.shapePx.width()), px(row.shapePx.height())});
     };
     Form& form = open("frmCover", [&](Form& f) {
         if (row.inFront) addShape(f);
