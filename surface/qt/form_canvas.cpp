@@ -1,5 +1,6 @@
 #include "form_canvas.h"
 
+#include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 #include "control_geometry.h"
@@ -71,6 +73,8 @@ void FormCanvas::detach()
 {
     form_ = nullptr;
     pressed_ = nullptr;
+    plan_ = RepaintPlan();
+    linesShown_.clear();
     accessibility_->release();
     for (auto& [control, widget] : widgets_) widget->disconnect(this);
 }
@@ -209,9 +213,16 @@ void FormCanvas::controlChanged(const Control& control, const Rect& oldClientAre
         return;
     }
     if (control.kind() == ControlKind::Label) labelChanged(static_cast<const Label&>(control));
+    bool came = false;
+    if (control.kind() == ControlKind::Line) {
+        if (!isShown(control))
+            linesShown_.erase(&control);
+        else
+            came = linesShown_.insert(&control).second;
+    }
     if (control.kind() == ControlKind::Line && oldClientArea == control.clientBounds()) {
         // A line that came or went: only what lies under its stroke.
-        requestStroke(static_cast<const Line&>(control));
+        requestStroke(static_cast<const Line&>(control), came);
         return;
     }
     // The old place and the new one, each on its own: a control that moves
@@ -251,11 +262,29 @@ void FormCanvas::requestUpdate(const QRectF& area)
 {
     const QRect dirty = enclosingPixels(area) & rect();
     if (dirty.isEmpty()) return;
-    if (updateHook_) updateHook_(dirty);
+    ask(dirty);
     update(dirty);
 }
 
-void FormCanvas::requestStroke(const Line& line)
+void FormCanvas::ask(const QRect& dirty)
+{
+    if (updateHook_) updateHook_(dirty);
+    plan_.repaint(dirty);
+}
+
+QRegion FormCanvas::inFrontOf(const Line& line, const QRegion& area) const
+{
+    if (line.container() || !isShown(line)) return area;
+    QRegion front;
+    for (const Control* control : form_->drawOrder()) {
+        if (control == &line) return front;
+        if (!isShown(*control)) continue;
+        if (const QRect drawn = enclosingPixels(drawnArea(*control)); area.intersects(drawn)) front += area & drawn;
+    }
+    return area;
+}
+
+void FormCanvas::requestStroke(const Line& line, bool came)
 {
     // A slanting line's box is mostly not the line: the stroke is covered by
     // short pieces instead, so the other controls in that box (the rays of a
@@ -264,7 +293,12 @@ void FormCanvas::requestStroke(const Line& line)
     for (const QRectF& piece : strokePieces(line)) {
         const QRect dirty = enclosingPixels(piece) & rect();
         if (dirty.isEmpty()) continue;
-        if (updateHook_) updateHook_(dirty);
+        const QRegion front = came && drawn_ ? inFrontOf(line, dirty) : QRegion(dirty);
+        for (const QRect& part : front) ask(part);
+        for (const QRect& part : QRegion(dirty) - front) {
+            if (updateHook_) updateHook_(part);
+            plan_.addStroke(line, part);
+        }
         region += dirty;
     }
     if (!region.isEmpty()) update(region);
@@ -277,11 +311,39 @@ void FormCanvas::paintEvent(QPaintEvent* event)
     if (!form_) return;
     if (!drawn_) {
         // Nothing was on screen before this frame, so no old place to clear.
-        for (const auto& control : form_->controls()) rememberArea(*control);
+        for (const auto& control : form_->controls()) {
+            rememberArea(*control);
+            if (control->kind() == ControlKind::Line && isShown(*control)) linesShown_.insert(control.get());
+        }
         drawn_ = true;
     }
     QPainter painter(this);
-    paintForm(painter, *form_, event->region());
+    if (renderingAside_) {
+        paintForm(painter, *form_, event->region());
+        return;
+    }
+    const bool keeps = keepsPixels();
+    const RepaintPlan::Frame frame = plan_.take(event->region(), [&](const Line& line, const QRegion& area) {
+        return keeps && inFrontOf(line, area).isEmpty();
+    });
+    paintForm(painter, *form_, frame.whole);
+    for (const auto& stroke : frame.strokes) paintLineAlone(painter, *stroke.line, stroke.area);
+}
+
+bool FormCanvas::keepsPixels()
+{
+    // A window whose pixels have an alpha channel (on Wayland, for its
+    // decorations) has each area it repaints cleared first, and a line drawn
+    // alone there would be drawn over nothing.
+    QBackingStore* store = backingStore();
+    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image && !static_cast<const QImage*>(device)->hasAlphaChannel();
+}
+
+void FormCanvas::renderInto(QPaintDevice& device)
+{
+    const QScopedValueRollback aside(renderingAside_, true);
+    render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
 }
 
 Control* FormCanvas::controlAt(QPointF px) const

@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "form_accessible.h"
+#include "repaint_plan.h"
 #include "surface/core/runtime.h"
 
 namespace surface::qt {
@@ -39,6 +41,10 @@ public:
     QWidget* widgetFor(const Control& control) const;
     CanvasAccessibility& accessibility() const { return *accessibility_; }
 
+    // Paints the client area and its widgets whole into `device`, leaving
+    // what the next frame on screen repaints as it was.
+    void renderInto(QPaintDevice& device);
+
     // Sees every area the canvas asks to repaint (for tests).
     void setUpdateHook(std::function<void(const QRect&)> hook) { updateHook_ = std::move(hook); }
 
@@ -56,7 +62,15 @@ private:
     void click(Control* control);
     void doubleClick(Control* control);
     void requestUpdate(const QRectF& area);
-    void requestStroke(const Line& line);
+    void requestStroke(const Line& line, bool came);
+    void ask(const QRect& dirty);
+    // What of `area` the shown controls in front of a line may paint over; the
+    // whole of it for a line in a container. Elsewhere in `area` the line can
+    // be drawn alone over what is on screen.
+    QRegion inFrontOf(const Line& line, const QRegion& area) const;
+    // Whether what the window shows stays in its repainted areas until
+    // painted over, as drawing a line alone needs.
+    bool keepsPixels();
     void createWidget(Control& control);
     void syncWidget(const Control& control);
     void rememberArea(const Control& control);
@@ -72,7 +86,12 @@ private:
     // window's text is not laid out before the window can appear.
     std::unordered_map<const Control*, QRectF> labelAreas_;
     bool drawn_ = false;
+    bool renderingAside_ = false;  // into another device than the window
     std::function<void(const QRect&)> updateHook_;
+    RepaintPlan plan_;
+    // The lines shown at the last frame or shown since: one that is not here
+    // when it changes has just come.
+    std::unordered_set<const Control*> linesShown_;
     std::unique_ptr<CanvasAccessibility> accessibility_;
     Control* pressed_ = nullptr;
     bool releaseTaken_ = false;

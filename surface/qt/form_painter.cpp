@@ -216,6 +216,16 @@ void paintArea(QPainter& painter, const Form& form, const std::vector<Drawn>& dr
 
 }  // namespace
 
+void paintLineAlone(QPainter& painter, const Line& line, const QRegion& area)
+{
+    if (area.isEmpty()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRegion(area, Qt::IntersectClip);
+    paintLine(painter, line, DeviceGrid(painter));
+    painter.restore();
+}
+
 void preparePictures(const Form& form, qreal dpr)
 {
     for (const auto& control : form.controls()) {

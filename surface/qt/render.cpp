@@ -21,7 +21,7 @@ QImage renderClientArea(Form& form, qreal dpr)
     QImage image(canvas->size() * dpr, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::white);
-    canvas->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    canvas->renderInto(image);
     return image;
 }
 

@@ -1,6 +1,7 @@
 // Rays that start under a filled shape in front of them, as a fan's rays
 // under its hub: the part there cannot show, so neither repainting nor
 // painting spends anything on it.
+#include <QBackingStore>
 #include <QLineF>
 #include <QPainter>
 #include <QRegion>
@@ -14,6 +15,7 @@
 #include "surface/qt/control_geometry.h"
 #include "surface/qt/form_painter.h"
 #include "surface/qt/render.h"
+#include "surface/qt/repaint_plan.h"
 #include "view_fixture.h"
 
 namespace view_tests {
@@ -64,6 +66,84 @@ TEST_F(ViewFixture, TheColorClockRepaintedSecondBySecondMatchesItPaintedWhole)
             qt::paintForm(painter, form, dirty);
         }
         ASSERT_EQ(pixelsApart(shown, qt::renderClientArea(form)), 0) << "second " << second;
+    }
+}
+
+// The same on screen: the window shown, each second painted by the frame the
+// canvas plans (a new ray drawn alone over the picture already there, where
+// nothing lies in front of it), and what the window holds is what it holds
+// once the face is repainted whole.
+TEST_F(ViewFixture, TheColorClockOnScreenMatchesItRepaintedWhole)
+{
+    p.clock.set(2026, 12, 16, 10, 28, 57, 500);
+    p.runtime.registerForm(shell::names::Color, faces::makeColorClock);
+    Form& form = open(shell::names::Color);
+    QWidget& window = *view.windowOf(form);
+    window.show();
+    qt::FormCanvas& canvas = canvasOf(form);
+    const qreal dpr = window.devicePixelRatio();
+    const QRect client(canvas.mapTo(&window, QPoint(0, 0)) * dpr, canvas.size() * dpr);
+    // What the window holds: the image its frames are painted into.
+    const auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        const QPaintDevice* device = window.backingStore()->paintDevice();
+        EXPECT_EQ(device->devType(), QInternal::Image);
+        return static_cast<const QImage*>(device)->copy(client).convertToFormat(QImage::Format_RGB32);
+    };
+    onScreen();
+    for (int step = 0; step < 65; ++step) {
+        p.advanceBy(1000);
+        const QImage shown = onScreen();
+        canvas.update();
+        ASSERT_EQ(pixelsApart(shown, onScreen()), 0) << "step " << step;
+    }
+}
+
+// How a frame splits what was asked: a line is drawn alone only where its
+// area was asked for it alone and the toolkit's area holds nothing else.
+struct PlanRow {
+    const char* name;
+    QRegion region;     // the toolkit's area for the frame
+    QRect asked;        // asked to repaint whole
+    bool alone;         // whether the line is still alone there
+    QRegion wantWhole;  // painted whole
+    QRegion wantLine;   // the line drawn alone
+};
+
+TEST_F(ViewFixture, AFramePaintsALineAloneOnlyWhereThatIsAllItHolds)
+{
+    Line* line = nullptr;
+    open("frmPlan", [&](Form& f) { line = &f.add<Line>("lnRay"); });
+    const QRect stroke(10, 10, 40, 20);
+    const PlanRow rows[] = {
+        {"OnlyTheLine", QRegion(stroke), {}, true, QRegion(), QRegion(stroke)},
+        {"TheLineAndAnAreaBeside",
+         QRegion(stroke) + QRect(100, 100, 5, 5),
+         {100, 100, 5, 5},
+         true,
+         QRegion(100, 100, 5, 5),
+         QRegion(stroke)},
+        {"AnAreaOverlappingTheLine",
+         QRegion(stroke) + QRect(40, 10, 20, 20),
+         {40, 10, 20, 20},
+         true,
+         QRegion(40, 10, 20, 20),
+         QRegion(stroke) - QRect(40, 10, 20, 20)},
+        {"MoreThanWasAsked", QRegion(0, 0, 200, 200), {}, true, QRegion(0, 0, 200, 200), QRegion()},
+        {"NoLongerAlone", QRegion(stroke), {}, false, QRegion(stroke), QRegion()},
+    };
+    for (const PlanRow& row : rows) {
+        qt::RepaintPlan plan;
+        plan.addStroke(*line, stroke);
+        if (!row.asked.isEmpty()) plan.repaint(row.asked);
+        const auto frame = plan.take(row.region, [&](const Line&, const QRegion&) { return row.alone; });
+        EXPECT_EQ(frame.whole, row.wantWhole) << row.name;
+        QRegion drawn;
+        for (const auto& s : frame.strokes) drawn += s.area;
+        EXPECT_EQ(drawn, row.wantLine) << row.name;
+        // A plan is for one frame: the next holds nothing asked before.
+        EXPECT_EQ(plan.take(QRegion(stroke), [](const Line&, const QRegion&) { return true; }).whole, QRegion(stroke))
+            << row.name;
     }
 }
 
