@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -332,9 +333,14 @@ void FormCanvas::paintEvent(QPaintEvent* event)
 
 bool FormCanvas::keepsPixels()
 {
-    // A window whose pixels have an alpha channel (on Wayland, for its
-    // decorations) has each area it repaints cleared first, and a line drawn
-    // alone there would be drawn over nothing.
+    // Before a frame, a backing store whose window has an alpha channel
+    // clears the areas it repaints, and a line drawn alone there would be
+    // drawn over nothing. X11's does so only for a window with an alpha
+    // visual, whatever format its image has; others (Wayland's, whose buffers
+    // carry alpha for the window's decorations) whenever their image has it.
+    const QWindow* handle = window()->windowHandle();
+    if (!handle || handle->format().hasAlpha()) return false;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) return true;
     QBackingStore* store = backingStore();
     const QPaintDevice* device = store ? store->paintDevice() : nullptr;
     return device && device->devType() == QInternal::Image && !static_cast<const QImage*>(device)->hasAlphaChannel();
