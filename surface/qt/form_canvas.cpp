@@ -214,17 +214,14 @@ void FormCanvas::controlChanged(const Control& control, const Rect& oldClientAre
         return;
     }
     if (control.kind() == ControlKind::Label) labelChanged(static_cast<const Label&>(control));
-    bool came = false;
     if (control.kind() == ControlKind::Line) {
-        if (!isShown(control))
-            linesShown_.erase(&control);
-        else
-            came = linesShown_.insert(&control).second;
-    }
-    if (control.kind() == ControlKind::Line && oldClientArea == control.clientBounds()) {
-        // A line that came or went: only what lies under its stroke.
-        requestStroke(static_cast<const Line&>(control), came);
-        return;
+        const bool came = isShown(control) && linesShown_.insert(&control).second;
+        if (!isShown(control)) linesShown_.erase(&control);
+        if (oldClientArea == control.clientBounds()) {
+            // A line that came or went: only what lies under its stroke.
+            requestStroke(static_cast<const Line&>(control), came);
+            return;
+        }
     }
     // The old place and the new one, each on its own: a control that moves
     // far leaves the pixels between untouched.
@@ -267,10 +264,13 @@ void FormCanvas::requestUpdate(const QRectF& area)
     update(dirty);
 }
 
-void FormCanvas::ask(const QRect& dirty)
+void FormCanvas::ask(const QRect& dirty, const Line* alone)
 {
     if (updateHook_) updateHook_(dirty);
-    plan_.repaint(dirty);
+    if (alone)
+        plan_.addStroke(*alone, dirty);
+    else
+        plan_.repaint(dirty);
 }
 
 QRegion FormCanvas::inFrontOf(const Line& line, const QRegion& area) const
@@ -296,10 +296,7 @@ void FormCanvas::requestStroke(const Line& line, bool came)
         if (dirty.isEmpty()) continue;
         const QRegion front = came && drawn_ ? inFrontOf(line, dirty) : QRegion(dirty);
         for (const QRect& part : front) ask(part);
-        for (const QRect& part : QRegion(dirty) - front) {
-            if (updateHook_) updateHook_(part);
-            plan_.addStroke(line, part);
-        }
+        for (const QRect& part : QRegion(dirty) - front) ask(part, &line);
         region += dirty;
     }
     if (!region.isEmpty()) update(region);

@@ -63,7 +63,8 @@ private:
     void doubleClick(Control* control);
     void requestUpdate(const QRectF& area);
     void requestStroke(const Line& line, bool came);
-    void ask(const QRect& dirty);
+    // Asks for `dirty` to be repainted: whole, or with only `alone` drawn.
+    void ask(const QRect& dirty, const Line* alone = nullptr);
     // What of `area` the shown controls in front of a line may paint over; the
     // whole of it for a line in a container. Elsewhere in `area` the line can
     // be drawn alone over what is on screen.
