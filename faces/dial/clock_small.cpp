@@ -55,6 +55,7 @@ ClockSmall::ClockSmall(Runtime& runtime)
     txtTime->designAlignment(Alignment::Center);
     txtTime->designBack(DarkGrey);
     txtTime->designFore(White);
+    txtTime->designAccessibleName("Time");
 
     Timer1 = &addTimer1(*this, 1000, [this] { Timer1_Timer(); });
 

@@ -43,6 +43,7 @@ SimpleClock::SimpleClock(Runtime& runtime)
     txtTime->designFore(Colour(0x000000));
     txtTime->designBack(colours::Window);
     txtTime->onDblClick = [this](int) { txtTime_DblClick(); };
+    txtTime->designAccessibleName("Time");
 
     addLogo(*this, "Image1", {1980, 195, 345, 360});
 

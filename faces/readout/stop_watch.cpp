@@ -31,9 +31,10 @@ std::string integerText(double value)
 struct TimeBox {
     const char* name;
     Twips top;
+    const char* accessibleName;  // nothing on screen names the boxes
 };
 
-constexpr std::array<TimeBox, 2> TimeBoxes = {{{"txtStartTime", 225}, {"txtStopTime", 765}}};
+constexpr std::array<TimeBox, 2> TimeBoxes = {{{"txtStartTime", 225, "Start time"}, {"txtStopTime", 765, "Stop time"}}};
 
 // One row of the result: the number, right-aligned so that it ends just
 // before its caption, and the caption.
@@ -68,6 +69,7 @@ StopWatch::StopWatch(Runtime& runtime)
         box.designAlignment(Alignment::Center);
         box.designFont(Font{"MS Sans Serif", 12, true});
         box.designText(TimeBoxes[i].name);
+        box.designAccessibleName(TimeBoxes[i].accessibleName);
         boxes[i] = &box;
     }
     txtStartTime = boxes[0];

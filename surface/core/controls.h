@@ -193,9 +193,13 @@ public:
     Alignment alignment() const { return alignment_; }
     // The label that names the box to a screen reader, if any.
     const Label* labelledBy() const { return labelledBy_; }
+    // What a screen reader calls a box that no label names; empty when a
+    // label does.
+    const std::string& accessibleName() const { return accessibleName_; }
     void designFont(Font font) { font_ = std::move(font); }
     void designAlignment(Alignment a) { alignment_ = a; }
     void designLabelledBy(const Label* label) { labelledBy_ = label; }
+    void designAccessibleName(std::string name) { accessibleName_ = std::move(name); }
 
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
@@ -214,6 +218,7 @@ private:
     Font font_;
     Alignment alignment_ = Alignment::Left;
     const Label* labelledBy_ = nullptr;
+    std::string accessibleName_;
     std::string text_;
     Colour back_ = colours::Window;
     Colour fore_ = colours::WindowText;

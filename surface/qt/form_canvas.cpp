@@ -109,7 +109,10 @@ void FormCanvas::createWidget(Control& control)
         // Only what the user types: text set from the model raises no textEdited.
         connect(edit, &QLineEdit::textEdited, this,
                 [this, &box](const QString& text) { dispatch([&box, text] { box.userSetText(text.toStdString()); }); });
-        if (box.labelledBy()) edit->setAccessibleName(captionText(*box.labelledBy()));
+        if (box.labelledBy())
+            edit->setAccessibleName(captionText(*box.labelledBy()));
+        else if (!box.accessibleName().empty())
+            edit->setAccessibleName(QString::fromStdString(box.accessibleName()));
         widget = edit;
     } else {
         auto& button = static_cast<Button&>(control);

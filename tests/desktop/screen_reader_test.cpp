@@ -125,6 +125,31 @@ TEST_F(ProgramFixture, NumberSystemNamesLabelTheirBoxes)
     }
 }
 
+// Boxes that no label on screen names are named for what they show.
+struct BoxNameRow {
+    const char* window;
+    const char* box;
+    const char* name;
+};
+
+class BoxNameTest : public ProgramFixture, public ::testing::WithParamInterface<BoxNameRow> {};
+
+TEST_P(BoxNameTest, BoxesWithoutALabelAreNamedForWhatTheyShow)
+{
+    const BoxNameRow& row = GetParam();
+    Form& form = open(row.window);
+    QAccessibleInterface* box = interfaceOf(&widgetOf(form, row.box));
+    EXPECT_EQ(box->role(), Box);
+    EXPECT_EQ(box->text(QAccessible::Name).toStdString(), row.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BoxNameTest,
+                         ::testing::Values(BoxNameRow{names::SimpleClock, "txtTime", "Time"},
+                                           BoxNameRow{names::ClockSmall, "txtTime", "Time"},
+                                           BoxNameRow{names::StopWatch, "txtStartTime", "Start time"},
+                                           BoxNameRow{names::StopWatch, "txtStopTime", "Stop time"}),
+                         [](const auto& info) { return std::string(info.param.window) + "_" + info.param.box; });
+
 TEST_F(ProgramFixture, StopWatchCountsAreReadAfterAStop)
 {
     Form& form = open(names::StopWatch);
