@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "control_geometry.h"
+#include "disc_sprites.h"
 #include "picture_cache.h"
 #include "qt_style.h"
 
@@ -26,6 +27,12 @@ public:
     }
 
     qreal ratio() const { return ratio_; }
+    // Whether logical pixels are device pixels, shifted by whole pixels.
+    bool plain() const
+    {
+        return toDevice_.type() <= QTransform::TxTranslate && toDevice_.dx() == std::round(toDevice_.dx()) &&
+               toDevice_.dy() == std::round(toDevice_.dy());
+    }
 
     // The nearest device pixel corner, in logical pixels.
     QPointF snap(QPointF logical) const
@@ -60,12 +67,23 @@ QRectF shapeBox(const Shape& shape, const DeviceGrid& grid)
     return QRectF(corner, QSizeF(snapped, snapped));
 }
 
+// A small borderless disc at whole pixels, copied from one drawn before.
+bool paintDiscCopy(QPainter& p, const Shape& shape, const QRectF& box, const DeviceGrid& grid)
+{
+    if (shape.shape() == ShapeKind::Rectangle || !grid.plain()) return false;
+    const QImage disc = DiscSprites::instance().disc(box.size().toSize(), toQColor(shape.fillColor()).rgb());
+    if (disc.isNull()) return false;
+    p.drawImage(box.topLeft(), disc);
+    return true;
+}
+
 void paintShape(QPainter& p, const Shape& shape, const DeviceGrid& grid)
 {
     const bool border = shape.borderVisible() && shape.borderWidth() > 0;
     if (!border && !shape.filled()) return;
     QRectF box = shapeBox(shape, grid);
     if (box.isEmpty()) return;
+    if (!border && paintDiscCopy(p, shape, box, grid)) return;
     if (border) {
         // The border lies inside the box, as wide as designed.
         const qreal pen = grid.whole(shape.borderWidth());
