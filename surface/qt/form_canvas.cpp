@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QWindow>
+#include <cmath>
 
 #include "control_geometry.h"
 #include "form_painter.h"
@@ -338,6 +339,11 @@ bool FormCanvas::keepsPixels()
     // drawn over nothing. X11's does so only for a window with an alpha
     // visual, whatever format its image has; others (Wayland's, whose buffers
     // carry alpha for the window's decorations) whenever their image has it.
+    // At a fractional pixel ratio the areas' edges fall inside device
+    // pixels, which the frame repaints whole round them: a line drawn alone
+    // there too would be drawn twice.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::round(ratio)) return false;
     const QWindow* handle = window()->windowHandle();
     if (!handle || handle->format().hasAlpha()) return false;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) return true;

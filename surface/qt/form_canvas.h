@@ -69,8 +69,9 @@ private:
     // whole of it for a line in a container. Elsewhere in `area` the line can
     // be drawn alone over what is on screen.
     QRegion inFrontOf(const Line& line, const QRegion& area) const;
-    // Whether what the window shows stays in its repainted areas until
-    // painted over, as drawing a line alone needs.
+    // Whether a line can be drawn alone over what the window shows: what it
+    // shows stays in its repainted areas until painted over, and those areas
+    // end on whole device pixels.
     bool keepsPixels();
     void createWidget(Control& control);
     void syncWidget(const Control& control);

@@ -41,6 +41,8 @@ public:
         return fromDevice_.map(QPointF(std::round(d.x()), std::round(d.y())));
     }
     QRectF snapEdges(const QRectF& r) const { return QRectF(snap(r.topLeft()), snap(r.bottomRight())); }
+    // The device pixels that `r` touches, whole, in logical pixels.
+    QRectF outward(const QRectF& r) const { return fromDevice_.mapRect(QRectF(toDevice_.mapRect(r).toAlignedRect())); }
     // A length in whole device pixels, at least one.
     qreal whole(qreal logical) const { return std::max<qreal>(1.0, std::round(logical * ratio_)) / ratio_; }
 
@@ -207,11 +209,13 @@ struct Drawn {
 void paintArea(QPainter& painter, const Form& form, const std::vector<Drawn>& drawn, const QRect& dirtyPx,
                const DeviceGrid& grid)
 {
+    // The whole device pixels the area touches: at a fractional pixel ratio
+    // its edges fall inside device pixels, which are repainted whole.
+    const QRectF dirty = grid.outward(QRectF(dirtyPx));
     painter.save();
-    painter.setClipRect(dirtyPx, Qt::IntersectClip);
-    painter.fillRect(dirtyPx, toQColor(form.design().backColor));
+    painter.setClipRect(dirty, Qt::IntersectClip);
+    painter.fillRect(dirty, toQColor(form.design().backColor));
 
-    const QRectF dirty(dirtyPx);
     const QRectF whole(0, 0, form.design().clientWidth / Px, form.design().clientHeight / Px);
     for (const auto& [control, area, span] : drawn) {
         if (!area.intersects(dirty)) continue;
