@@ -324,15 +324,15 @@ void FormCanvas::paintEvent(QPaintEvent* event)
         paintForm(painter, *form_, event->region());
         return;
     }
-    const bool keeps = keepsPixels();
+    const bool alonePossible = drawsLinesAlone();
     const RepaintPlan::Frame frame = plan_.take(event->region(), [&](const Line& line, const QRegion& area) {
-        return keeps && inFrontOf(line, area).isEmpty();
+        return alonePossible && inFrontOf(line, area).isEmpty();
     });
     paintForm(painter, *form_, frame.whole);
     for (const auto& stroke : frame.strokes) paintLineAlone(painter, *stroke.line, stroke.area);
 }
 
-bool FormCanvas::keepsPixels()
+bool FormCanvas::drawsLinesAlone()
 {
     // Before a frame, a backing store whose window has an alpha channel
     // clears the areas it repaints, and a line drawn alone there would be

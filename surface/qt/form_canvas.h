@@ -72,7 +72,7 @@ private:
     // Whether a line can be drawn alone over what the window shows: what it
     // shows stays in its repainted areas until painted over, and those areas
     // end on whole device pixels.
-    bool keepsPixels();
+    bool drawsLinesAlone();
     void createWidget(Control& control);
     void syncWidget(const Control& control);
     void rememberArea(const Control& control);

@@ -27,12 +27,8 @@ public:
     }
 
     qreal ratio() const { return ratio_; }
-    // Whether logical pixels are device pixels, shifted by whole pixels.
-    bool plain() const
-    {
-        return toDevice_.type() <= QTransform::TxTranslate && toDevice_.dx() == std::round(toDevice_.dx()) &&
-               toDevice_.dy() == std::round(toDevice_.dy());
-    }
+    // Whether logical pixels are device pixels, only shifted.
+    bool plain() const { return toDevice_.type() <= QTransform::TxTranslate; }
 
     // The nearest device pixel corner, in logical pixels.
     QPointF snap(QPointF logical) const
@@ -69,7 +65,8 @@ QRectF shapeBox(const Shape& shape, const DeviceGrid& grid)
     return QRectF(corner, QSizeF(snapped, snapped));
 }
 
-// A small borderless disc at whole pixels, copied from one drawn before.
+// A small borderless disc, copied from one drawn before where logical pixels
+// are device pixels; its box lies on whole pixels already.
 bool paintDiscCopy(QPainter& p, const Shape& shape, const QRectF& box, const DeviceGrid& grid)
 {
     if (shape.shape() == ShapeKind::Rectangle || !grid.plain()) return false;

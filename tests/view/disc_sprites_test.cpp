@@ -104,16 +104,15 @@ TEST_F(ViewFixture, DiscsOnAWindowLieWhereTheyWouldBeFilled)
         QPainter painter(&expected);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
+        const auto whole = [](QPointF p) { return QPointF(std::round(p.x()), std::round(p.y())); };
         for (const Disc& d : discs) {
             QRectF box = qt::toPixels(d.place);
             if (d.kind == ShapeKind::Circle) {
                 const qreal side = std::min(box.width(), box.height());
-                box = QRectF(box.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
-                box = QRectF(QPointF(std::round(box.left()), std::round(box.top())),
+                box = QRectF(whole(box.center() - QPointF(side / 2, side / 2)),
                              QSizeF(std::round(side), std::round(side)));
             } else {
-                box = QRectF(QPointF(std::round(box.left()), std::round(box.top())),
-                             QPointF(std::round(box.right()), std::round(box.bottom())));
+                box = QRectF(whole(box.topLeft()), whole(box.bottomRight()));
             }
             painter.setBrush(qt::toQColor(d.colour));
             painter.drawEllipse(box);
