@@ -15,6 +15,7 @@ struct TimeReading {
     int minute = 0;
     int second = 0;
     int millisecond = 0;
+    int nanosecond = 0;  // past the millisecond, where the clock tells it: for aiming timers
 
     static TimeReading fromLocalMs(std::int64_t localMs);
     std::int64_t localMs() const;

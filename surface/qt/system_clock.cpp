@@ -19,6 +19,7 @@ TimeReading SystemClock::now() const
     t.minute = local.tm_min;
     t.second = local.tm_sec > 59 ? 59 : local.tm_sec;  // a leap second reads as :59
     t.millisecond = static_cast<int>(ts.tv_nsec / 1'000'000);
+    t.nanosecond = static_cast<int>(ts.tv_nsec % 1'000'000);
     return t;
 }
 

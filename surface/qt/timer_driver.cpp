@@ -1,20 +1,44 @@
 #include "timer_driver.h"
 
+#include <sys/timerfd.h>
+#include <unistd.h>
+
 #include <QDateTime>
-#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <limits>
+#include <cstring>
+#include <ctime>
 
 namespace surface::qt {
 
+namespace {
+
+std::int64_t localNs(const TimeReading& reading)
+{
+    return reading.localMs() * 1'000'000 + reading.nanosecond;
+}
+
+std::int64_t monotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
+}
+
+}  // namespace
+
 TimerDriver::TimerDriver(Runtime& runtime, QObject* parent) : QObject(parent), runtime_(runtime)
 {
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &TimerDriver::wake);
-    monotonic_.start();
-    lastClockMs_ = runtime_.clock().now().localMs();
-    lastMonotonicNs_ = monotonic_.nsecsElapsed();
+    timerFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (timerFd_ < 0) {
+        // Every face lives on its timer: without one the program cannot run.
+        std::fprintf(stderr, "marlix-clock: no timer could be made (%s)\n", std::strerror(errno));
+        std::exit(1);
+    }
+    expiry_ = new QSocketNotifier(timerFd_, QSocketNotifier::Read, this);
+    connect(expiry_, &QSocketNotifier::activated, this, &TimerDriver::wake);
+    lastClockNs_ = localNs(runtime_.clock().now());
+    lastMonotonicNs_ = monotonicNs();
     // MARLIX_TICK_LOG=<path> records each tick, for measuring how punctual they are.
     if (const char* path = std::getenv("MARLIX_TICK_LOG"); path && *path) tickLog_ = std::fopen(path, "a");
     if (tickLog_) runtime_.onTick = [this](const Timer& timer) { logTick(timer); };
@@ -27,32 +51,31 @@ TimerDriver::~TimerDriver()
     runtime_.scheduler().onChanged = nullptr;
     runtime_.onTick = nullptr;
     if (tickLog_) std::fclose(tickLog_);
+    delete expiry_;  // stops watching before the descriptor goes
+    close(timerFd_);
 }
 
-bool TimerDriver::clockWasSet(std::int64_t nowMs)
+bool TimerDriver::clockWasSet(const TimeReading& now)
 {
-    const std::int64_t monotonicNs = monotonic_.nsecsElapsed();
-    const std::int64_t drift = (nowMs - lastClockMs_) - (monotonicNs - lastMonotonicNs_) / 1'000'000;
-    lastClockMs_ = nowMs;
-    lastMonotonicNs_ = monotonicNs;
-    return drift > JumpToleranceMs || drift < -JumpToleranceMs;
-}
-
-std::int64_t TimerDriver::msUntil(std::int64_t dueMs) const
-{
-    // The reading was cut to the millisecond it fell in, and the monotonic
-    // clock carries it on to the nanosecond: the estimate never runs ahead of
-    // the clock, and rounded up the wait never ends before the due time.
-    const std::int64_t leftNs = (dueMs - lastClockMs_) * 1'000'000 - (monotonic_.nsecsElapsed() - lastMonotonicNs_);
-    return leftNs <= 0 ? 0 : (leftNs + 999'999) / 1'000'000;
+    const std::int64_t clockNs = localNs(now);
+    const std::int64_t monoNs = monotonicNs();
+    const std::int64_t driftMs = ((clockNs - lastClockNs_) - (monoNs - lastMonotonicNs_)) / 1'000'000;
+    lastClockNs_ = clockNs;
+    lastMonotonicNs_ = monoNs;
+    return driftMs > JumpToleranceMs || driftMs < -JumpToleranceMs;
 }
 
 void TimerDriver::wake()
 {
+    // The expiry is taken in, so the descriptor reads as ready only when the
+    // timer expires again (a nested event loop inside a tick waits on it).
+    std::uint64_t expirations = 0;
+    [[maybe_unused]] const ssize_t taken = read(timerFd_, &expirations, sizeof expirations);
+    armed_ = false;
     // The one reading of the clock for this wake-up: the ticks it fires read
     // it too.
     const TimeReading now = runtime_.clock().now();
-    if (clockWasSet(now.localMs())) {
+    if (clockWasSet(now)) {
         runtime_.clockJumped();
         arm();
         return;
@@ -61,26 +84,37 @@ void TimerDriver::wake()
     arm();
 }
 
+void TimerDriver::disarm()
+{
+    const itimerspec off{};
+    timerfd_settime(timerFd_, 0, &off, nullptr);
+    armed_ = false;
+}
+
 void TimerDriver::arm()
 {
-    if (runtime_.ended()) {
-        timer_.stop();
-        return;
-    }
-    const std::optional<std::int64_t> next = runtime_.scheduler().nextDue();
+    const std::optional<std::int64_t> next = runtime_.ended() ? std::nullopt : runtime_.scheduler().nextDue();
     if (!next) {
-        timer_.stop();
+        disarm();
         return;
     }
     // Armed already for this very time (again at the end of a wake-up whose
-    // tick armed it): restarting the timer would gain nothing.
-    if (timer_.isActive() && armedFor_ == *next) return;
+    // tick armed it): setting the timer again would gain nothing.
+    if (armed_ && armedFor_ == *next) return;
     armedFor_ = *next;
-    // Armed again within a tick: just wait for what is left. The time is the
-    // last reading carried on by the monotonic clock; a setting of the clock
-    // since then is noticed at the next wake-up.
-    const std::int64_t clamped = std::min<std::int64_t>(msUntil(*next), std::numeric_limits<int>::max());
-    timer_.start(static_cast<int>(clamped));
+    armed_ = true;
+    // The due time on the monotonic clock, from the last reading. The
+    // monotonic clock was read just after it, so the timer never expires
+    // before the due time. A clock that tells no finer than the millisecond
+    // reads as its start, so the timer is at most that millisecond late. A
+    // setting of the clock since then is noticed at the next wake-up. A time
+    // already past expires at once.
+    std::int64_t dueNs = lastMonotonicNs_ + (*next * 1'000'000 - lastClockNs_);
+    if (dueNs <= 0) dueNs = 1;  // zero would disarm
+    itimerspec at{};
+    at.it_value.tv_sec = static_cast<time_t>(dueNs / 1'000'000'000);
+    at.it_value.tv_nsec = static_cast<long>(dueNs % 1'000'000'000);
+    timerfd_settime(timerFd_, TFD_TIMER_ABSTIME, &at, nullptr);
 }
 
 void TimerDriver::logTick(const Timer& timer)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
+#include <QSocketNotifier>
 #include <cstdint>
 #include <cstdio>
 
@@ -10,13 +9,16 @@
 
 namespace surface::qt {
 
-// Runs the runtime's timers on the Qt event loop: one precise single-shot
-// QTimer armed for the next due time. Each wake-up reads the clock once; the
-// ticks it fires take that reading, and the next wait is counted on the
-// monotonic clock from it. It also notices the system clock being set, by
-// comparing the clock's progress with the monotonic one, and has the timers
-// re-align. Works re-entrantly: a tick may open a message box whose nested
-// event loop wakes this driver again.
+// Runs the runtime's timers on the Qt event loop: one kernel timer (a timerfd
+// on the monotonic clock, watched by the event loop) armed for the next due
+// time to the nanosecond. The event loop's own timers wait in whole
+// milliseconds, and the kernel lets a wait in poll end up to a thousandth of
+// its length late, a millisecond on a one-second tick; this timer fires on
+// the turn. Each wake-up reads the clock once; the ticks it fires take that
+// reading, and the next wait is counted on the monotonic clock from it. It
+// also notices the system clock being set, by comparing the clock's progress
+// with the monotonic one, and has the timers re-align. Works re-entrantly: a
+// tick may open a message box whose nested event loop wakes this driver again.
 class TimerDriver : public QObject {
     Q_OBJECT
 public:
@@ -26,24 +28,25 @@ public:
 
     explicit TimerDriver(Runtime& runtime, QObject* parent = nullptr);
     ~TimerDriver() override;
+    TimerDriver(const TimerDriver&) = delete;
+    TimerDriver& operator=(const TimerDriver&) = delete;
 
     // Checks now for due timers and arms for the next one.
     void wake();
 
 private:
     void arm();
-    bool clockWasSet(std::int64_t nowMs);
-    // Whole milliseconds from now to `dueMs`, by the last reading carried on
-    // by the monotonic clock, without reading again; never short.
-    std::int64_t msUntil(std::int64_t dueMs) const;
+    void disarm();
+    bool clockWasSet(const TimeReading& now);
     void logTick(const Timer& timer);
 
     Runtime& runtime_;
-    QTimer timer_;
-    QElapsedTimer monotonic_;
-    std::int64_t lastClockMs_ = 0;
-    std::int64_t lastMonotonicNs_ = 0;
-    std::int64_t armedFor_ = 0;  // the due time the timer is running for
+    int timerFd_ = -1;
+    QSocketNotifier* expiry_ = nullptr;
+    std::int64_t lastClockNs_ = 0;      // the last reading, in local nanoseconds
+    std::int64_t lastMonotonicNs_ = 0;  // when the clock read it
+    bool armed_ = false;
+    std::int64_t armedFor_ = 0;  // the due time the timer is armed for
     std::FILE* tickLog_ = nullptr;
     std::int64_t loggedSecond_ = -1;  // of the tick last written out
 };

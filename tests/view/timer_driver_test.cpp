@@ -20,7 +20,10 @@ public:
     TimeReading now() const override
     {
         ++reads;
-        return TimeReading::fromLocalMs(system.now().localMs() + offsetMs);
+        const TimeReading real = system.now();
+        TimeReading set = TimeReading::fromLocalMs(real.localMs() + offsetMs);
+        set.nanosecond = real.nanosecond;
+        return set;
     }
     qt::SystemClock system;
     std::int64_t offsetMs = 0;
@@ -87,6 +90,24 @@ TEST_F(TimerDriverTest, EachTickCostsOneWakeUp)
     const int reads = clock.reads - readsBefore, fired = ticks - ticksBefore;
     ASSERT_GE(fired, 20);
     EXPECT_LE(reads * 10, fired * 11) << reads << " readings of the clock for " << fired << " ticks";
+}
+
+TEST_F(TimerDriverTest, TicksComeOnTheTurnNotAMillisecondAfter)
+{
+    // The event loop's own timers wait in whole milliseconds, and the kernel
+    // lets a wait in poll end a thousandth of its length late: their ticks
+    // read the clock a median of about 0.6 ms past the turn of a 50 ms
+    // interval. A wake-up aimed at the nanosecond reads it within the
+    // kernel's wake-up time.
+    std::vector<std::int64_t> lagNs;
+    onTick = [&] {
+        const TimeReading reading = runtime.now();
+        lagNs.push_back(reading.localMs() % IntervalMs * 1'000'000 + reading.nanosecond);
+    };
+    runFor(40 * IntervalMs);
+    ASSERT_GE(lagNs.size(), 20u);
+    std::nth_element(lagNs.begin(), lagNs.begin() + lagNs.size() / 2, lagNs.end());
+    EXPECT_LT(lagNs[lagNs.size() / 2], 300'000) << "median lag " << lagNs[lagNs.size() / 2] << " ns";
 }
 
 TEST_F(TimerDriverTest, TimersGoOnTickingInsideANestedEventLoop)
