@@ -37,7 +37,7 @@ check_face() {
   local pid=$!
   pids+=("$pid")
   local id
-  id=$(window_named "$caption")
+  id=$(window_named "$caption") || { echo "the program wrote:" >&2; cat "$work/out.log" >&2; exit 1; }
   local net
   net=$(xprop -id "$id" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')
   [ "$net" = "$caption" ] || { echo "_NET_WM_NAME is '$net', not '$caption'"; exit 1; }
