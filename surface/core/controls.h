@@ -193,8 +193,8 @@ public:
     Alignment alignment() const { return alignment_; }
     // The label that names the box to a screen reader, if any.
     const Label* labelledBy() const { return labelledBy_; }
-    // What a screen reader calls a box that no label names; empty when a
-    // label does.
+    // What a screen reader calls the box when no label names it; empty if
+    // not designed.
     const std::string& accessibleName() const { return accessibleName_; }
     void designFont(Font font) { font_ = std::move(font); }
     void designAlignment(Alignment a) { alignment_ = a; }

@@ -71,7 +71,7 @@ void TimerDriver::wake()
     // timer expires again (a nested event loop inside a tick waits on it).
     std::uint64_t expirations = 0;
     [[maybe_unused]] const ssize_t taken = read(timerFd_, &expirations, sizeof expirations);
-    armed_ = false;
+    armedFor_.reset();
     // The one reading of the clock for this wake-up: the ticks it fires read
     // it too.
     const TimeReading now = runtime_.clock().now();
@@ -84,25 +84,19 @@ void TimerDriver::wake()
     arm();
 }
 
-void TimerDriver::disarm()
-{
-    const itimerspec off{};
-    timerfd_settime(timerFd_, 0, &off, nullptr);
-    armed_ = false;
-}
-
 void TimerDriver::arm()
 {
     const std::optional<std::int64_t> next = runtime_.ended() ? std::nullopt : runtime_.scheduler().nextDue();
     if (!next) {
-        disarm();
+        const itimerspec off{};
+        timerfd_settime(timerFd_, 0, &off, nullptr);
+        armedFor_.reset();
         return;
     }
     // Armed already for this very time (again at the end of a wake-up whose
     // tick armed it): setting the timer again would gain nothing.
-    if (armed_ && armedFor_ == *next) return;
-    armedFor_ = *next;
-    armed_ = true;
+    if (armedFor_ == next) return;
+    armedFor_ = next;
     // The due time on the monotonic clock, from the last reading. The
     // monotonic clock was read just after it, so the timer never expires
     // before the due time. A clock that tells no finer than the millisecond

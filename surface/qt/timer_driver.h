@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "surface/core/runtime.h"
 
@@ -36,17 +37,15 @@ public:
 
 private:
     void arm();
-    void disarm();
     bool clockWasSet(const TimeReading& now);
     void logTick(const Timer& timer);
 
     Runtime& runtime_;
     int timerFd_ = -1;
     QSocketNotifier* expiry_ = nullptr;
-    std::int64_t lastClockNs_ = 0;      // the last reading, in local nanoseconds
-    std::int64_t lastMonotonicNs_ = 0;  // when the clock read it
-    bool armed_ = false;
-    std::int64_t armedFor_ = 0;  // the due time the timer is armed for
+    std::int64_t lastClockNs_ = 0;          // the last reading, in local nanoseconds
+    std::int64_t lastMonotonicNs_ = 0;      // when the clock read it
+    std::optional<std::int64_t> armedFor_;  // the due time the timer is armed for, if it is
     std::FILE* tickLog_ = nullptr;
     std::int64_t loggedSecond_ = -1;  // of the tick last written out
 };
