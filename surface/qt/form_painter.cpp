@@ -7,6 +7,7 @@
 #include "disc_sprites.h"
 #include "picture_cache.h"
 #include "qt_style.h"
+#include "text_sprites.h"
 
 namespace surface::qt {
 
@@ -135,7 +136,8 @@ void paintLabel(QPainter& p, const Label& label)
     p.setFont(toQFont(label.font()));
     p.setPen(toQColor(label.foreColor()));
     const auto flags = static_cast<int>(toQtAlignment(label.alignment()) | Qt::AlignTop);
-    p.drawText(area, flags, laidOutCaption(label));
+    const QString caption = laidOutCaption(label);
+    if (!TextSprites::instance().draw(p, area, flags, caption)) p.drawText(area, flags, caption);
 }
 
 // The size a picture box has its picture drawn at, in logical pixels: the
