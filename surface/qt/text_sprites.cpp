@@ -95,19 +95,25 @@ bool TextSprites::draw(QPainter& painter, const QRectF& area, int flags, const Q
     const Sprite& sprite = *it;
     if (sprite.coverage.isNull()) return true;
 
+    // Only the part the painter may change: a repaint often takes in a
+    // corner of large text alone.
+    const QPoint at = corner + sprite.offset;
+    QRect part(at, sprite.coverage.size());
+    if (painter.hasClipping()) part &= toDevice.mapRect(painter.clipBoundingRect()).toAlignedRect();
+    if (part.isEmpty()) return true;
+
     // The pen's colour at the text's coverage: what the fill would lay down.
-    QImage coloured(sprite.coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage coloured(part.size(), QImage::Format_ARGB32_Premultiplied);
     coloured.fill(painter.pen().color());
     {
         QPainter p(&coloured);
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.drawImage(0, 0, sprite.coverage);
+        p.drawImage(QPoint(0, 0), sprite.coverage, part.translated(-at));
     }
     // Copied pixel for pixel: for the copy alone, logical pixels are device
     // pixels, shifted by whole ones.
-    const QPoint at = corner + sprite.offset;
     const QTransform world = painter.worldTransform();
-    painter.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * toDevice.inverted() * world);
+    painter.setWorldTransform(QTransform::fromTranslate(part.x(), part.y()) * toDevice.inverted() * world);
     painter.drawImage(0, 0, coloured);
     painter.setWorldTransform(world);
     return true;

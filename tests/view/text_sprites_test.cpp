@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <ostream>
 
 #include "surface/qt/control_geometry.h"
 #include "surface/qt/qt_style.h"
@@ -28,8 +29,9 @@ QImage ground(QSize size, qreal dpr)
     return image;
 }
 
-void prepare(QPainter& painter, int pixelSize, QColor colour)
+void prepare(QPainter& painter, int pixelSize, QColor colour, const QRectF& clip)
 {
+    if (!clip.isEmpty()) painter.setClipRect(clip);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixelSize);
@@ -45,6 +47,12 @@ struct TextRow {
     QRectF area;  // logical pixels
     qreal dpr;
     QColor colour;
+    QRectF clip = {};  // logical pixels; none when empty
+    friend void PrintTo(const TextRow& row, std::ostream* out)
+    {
+        *out << '"' << row.text.toStdString() << "\" at " << row.area.x() << ", " << row.area.y() << ", pixel ratio "
+             << row.dpr;
+    }
 };
 
 class TextSpritesTest : public ::testing::TestWithParam<TextRow> {};
@@ -60,14 +68,14 @@ TEST_P(TextSpritesTest, CopiedTextIsTheTextDrawn)
         QImage drawn = before;
         {
             QPainter painter(&drawn);
-            prepare(painter, row.pixelSize, row.colour);
+            prepare(painter, row.pixelSize, row.colour, row.clip);
             painter.drawText(area, row.flags, row.text);
         }
         ASSERT_NE(drawn, before);
         QImage copied = before;
         {
             QPainter painter(&copied);
-            prepare(painter, row.pixelSize, row.colour);
+            prepare(painter, row.pixelSize, row.colour, row.clip);
             ASSERT_TRUE(TextSprites::instance().draw(painter, area, row.flags, row.text));
         }
         EXPECT_EQ(copied, drawn) << "at " << area.x() << ", " << area.y();
@@ -78,20 +86,23 @@ constexpr int Centred = Qt::AlignHCenter | Qt::AlignTop;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextSpritesTest,
-    ::testing::Values(TextRow{"59", 84, Centred, QRectF(5, 6, 94, 94), 1.0, QColor(0, 0, 192)},
-                      TextRow{"07", 84, Centred, QRectF(5.4, 6.8666, 94.2, 94), 1.0, QColor(255, 255, 255)},
-                      TextRow{"PM", 70, Qt::AlignLeft | Qt::AlignTop, QRectF(20.2, 3.1, 131, 94), 1.0,
-                              QColor(128, 128, 128)},
-                      TextRow{"23", 84, Centred, QRectF(5.2, 6.0666, 94, 94), 1.5, QColor(192, 192, 255)},
-                      TextRow{"Åg", 60, Centred, QRectF(10.5, 20.25, 90, 70), 2.0, QColor(255, 255, 0)},
-                      // Text wider than its area is cut at the area's edges.
-                      TextRow{"8888", 84, Centred, QRectF(40.4, 10.2, 94, 94), 1.0, QColor(0, 0, 0)}));
+    ::testing::Values(
+        TextRow{"59", 84, Centred, QRectF(5, 6, 94, 94), 1.0, QColor(0, 0, 192)},
+        TextRow{"07", 84, Centred, QRectF(5.4, 6.8666, 94.2, 94), 1.0, QColor(255, 255, 255)},
+        TextRow{"PM", 70, Qt::AlignLeft | Qt::AlignTop, QRectF(20.2, 3.1, 131, 94), 1.0, QColor(128, 128, 128)},
+        TextRow{"23", 84, Centred, QRectF(5.2, 6.0666, 94, 94), 1.5, QColor(192, 192, 255)},
+        TextRow{"Åg", 60, Centred, QRectF(10.5, 20.25, 90, 70), 2.0, QColor(255, 255, 0)},
+        // A repaint of a corner of the text alone.
+        TextRow{"36", 84, Centred, QRectF(5.4, 6.8666, 94, 94), 1.0, QColor(0, 0, 192), QRectF(30, 40, 25, 30)},
+        TextRow{"36", 84, Centred, QRectF(5.4, 6.8666, 94, 94), 1.5, QColor(0, 0, 192), QRectF(30.2, 40.6, 25.3, 30)},
+        // Text wider than its area is cut at the area's edges.
+        TextRow{"8888", 84, Centred, QRectF(40.4, 10.2, 94, 94), 1.0, QColor(0, 0, 0)}));
 
 TEST(TextSprites, SmallTextIsDrawnDirectly)
 {
     QImage image = ground(QSize(200, 100), 1.0);
     QPainter painter(&image);
-    prepare(painter, TextSprites::MinPixelSize - 1, Qt::black);
+    prepare(painter, TextSprites::MinPixelSize - 1, Qt::black, {});
     EXPECT_FALSE(TextSprites::instance().draw(painter, QRectF(0, 0, 200, 100), Centred, "12"));
     // The same size drawn at twice the pixels is large.
     painter.scale(2, 2);
