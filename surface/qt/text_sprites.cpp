@@ -40,8 +40,8 @@ TextSprites& TextSprites::instance()
     return sprites;
 }
 
-std::optional<TextSprites::Sprite> TextSprites::make(const QPainter& painter, const QRectF& area, int flags,
-                                                     const QString& text, QPoint corner)
+TextSprites::Sprite TextSprites::make(const QPainter& painter, const QRectF& area, int flags, const QString& text,
+                                      QPoint corner)
 {
     // Room round the area for ink beyond the line's box: the overhang of a
     // glyph, an accent above the line.
@@ -61,7 +61,7 @@ std::optional<TextSprites::Sprite> TextSprites::make(const QPainter& painter, co
     }
     const QRect ink = inkBounds(drawn);
     if (ink.isNull()) return Sprite{};
-    if (!drawn.rect().adjusted(1, 1, -1, -1).contains(ink)) return std::nullopt;
+    if (!drawn.rect().adjusted(1, 1, -1, -1).contains(ink)) return Sprite{.drawnDirectly = true};
     // In opaque white, each pixel's alpha is the text's coverage of it.
     return Sprite{drawn.copy(ink).convertToFormat(QImage::Format_Alpha8), ink.topLeft() - QPoint(margin, margin)};
 }
@@ -83,16 +83,16 @@ bool TextSprites::draw(QPainter& painter, const QRectF& area, int flags, const Q
                   static_cast<int>(painter.renderHints())};
     auto it = sprites_.constFind(key);
     if (it == sprites_.constEnd()) {
-        const std::optional<Sprite> made = make(painter, area, flags, text, corner);
-        if (!made) return false;
+        const Sprite made = make(painter, area, flags, text, corner);
         if (bytes_ > MaxBytes) {
             sprites_.clear();
             bytes_ = 0;
         }
-        bytes_ += made->coverage.sizeInBytes();
-        it = sprites_.insert(key, *made);
+        bytes_ += made.coverage.sizeInBytes();
+        it = sprites_.insert(key, made);
     }
     const Sprite& sprite = *it;
+    if (sprite.drawnDirectly) return false;
     if (sprite.coverage.isNull()) return true;
 
     // Only the part the painter may change: a repaint often takes in a

@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <QRectF>
 #include <QString>
-#include <optional>
 
 namespace surface::qt {
 
@@ -52,13 +51,12 @@ private:
     struct Sprite {
         QImage coverage;
         QPoint offset;
+        bool drawnDirectly = false;  // its ink went beyond the room drawn round it
     };
 
     TextSprites() = default;
-    // None when the text reaches the edge of the image it was drawn in; a null
-    // coverage when it covers nothing.
-    static std::optional<Sprite> make(const QPainter& painter, const QRectF& area, int flags, const QString& text,
-                                      QPoint corner);
+    // A null coverage when the text covers nothing.
+    static Sprite make(const QPainter& painter, const QRectF& area, int flags, const QString& text, QPoint corner);
 
     QHash<Key, Sprite> sprites_;
     qsizetype bytes_ = 0;

@@ -109,6 +109,22 @@ TEST(TextSprites, SmallTextIsDrawnDirectly)
     EXPECT_TRUE(TextSprites::instance().draw(painter, QRectF(0, 0, 100, 50), Centred, "12"));
 }
 
+// Ink far beyond the line's box, as a stack of accents makes, is not copied:
+// it is left to be drawn directly, each time.
+TEST(TextSprites, TextReachingFarBeyondItsLineIsDrawnDirectly)
+{
+    const QString stacked = QStringLiteral("x") + QString(12, QChar(0x0302));
+    for (int time = 0; time < 2; ++time) {
+        QImage image = ground(QSize(300, 300), 1.0);
+        const QImage before = image;
+        QPainter painter(&image);
+        prepare(painter, 80, Qt::black, {});
+        EXPECT_FALSE(TextSprites::instance().draw(painter, QRectF(100, 200, 100, 100), Centred, stacked));
+        painter.end();
+        EXPECT_EQ(image, before);
+    }
+}
+
 // Large numerals on a window, at places that are not whole pixels, at three
 // pixel ratios: the same pixels as the text drawn there.
 TEST_F(ViewFixture, LargeLabelsOnAWindowAreTheTextDrawn)
