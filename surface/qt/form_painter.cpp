@@ -7,7 +7,6 @@
 #include "disc_sprites.h"
 #include "picture_cache.h"
 #include "qt_style.h"
-#include "text_sprites.h"
 
 namespace surface::qt {
 
@@ -136,8 +135,7 @@ void paintLabel(QPainter& p, const Label& label)
     p.setFont(toQFont(label.font()));
     p.setPen(toQColor(label.foreColor()));
     const auto flags = static_cast<int>(toQtAlignment(label.alignment()) | Qt::AlignTop);
-    const QString caption = laidOutCaption(label);
-    if (!TextSprites::instance().draw(p, area, flags, caption)) p.drawText(area, flags, caption);
+    p.drawText(area, flags, laidOutCaption(label));
 }
 
 // The size a picture box has its picture drawn at, in logical pixels: the
