@@ -19,6 +19,7 @@ struct TimeReading {
 
     static TimeReading fromLocalMs(std::int64_t localMs);
     std::int64_t localMs() const;
+    std::int64_t localNs() const { return localMs() * 1'000'000 + nanosecond; }
     int dayOfWeek() const;  // 0 = Sunday
     bool operator==(const TimeReading&) const = default;
 };

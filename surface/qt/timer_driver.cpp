@@ -13,11 +13,6 @@ namespace surface::qt {
 
 namespace {
 
-std::int64_t localNs(const TimeReading& reading)
-{
-    return reading.localMs() * 1'000'000 + reading.nanosecond;
-}
-
 std::int64_t monotonicNs()
 {
     timespec ts{};
@@ -37,7 +32,7 @@ TimerDriver::TimerDriver(Runtime& runtime, QObject* parent) : QObject(parent), r
     }
     expiry_ = new QSocketNotifier(timerFd_, QSocketNotifier::Read, this);
     connect(expiry_, &QSocketNotifier::activated, this, &TimerDriver::wake);
-    lastClockNs_ = localNs(runtime_.clock().now());
+    lastClockNs_ = runtime_.clock().now().localNs();
     lastMonotonicNs_ = monotonicNs();
     // MARLIX_TICK_LOG=<path> records each tick, for measuring how punctual they are.
     if (const char* path = std::getenv("MARLIX_TICK_LOG"); path && *path) tickLog_ = std::fopen(path, "a");
@@ -57,7 +52,7 @@ TimerDriver::~TimerDriver()
 
 bool TimerDriver::clockWasSet(const TimeReading& now)
 {
-    const std::int64_t clockNs = localNs(now);
+    const std::int64_t clockNs = now.localNs();
     const std::int64_t monoNs = monotonicNs();
     const std::int64_t driftMs = ((clockNs - lastClockNs_) - (monoNs - lastMonotonicNs_)) / 1'000'000;
     lastClockNs_ = clockNs;

@@ -102,7 +102,7 @@ TEST_F(TimerDriverTest, TicksComeOnTheTurnNotAMillisecondAfter)
     std::vector<std::int64_t> lagNs;
     onTick = [&] {
         const TimeReading reading = runtime.now();
-        lagNs.push_back(reading.localMs() % IntervalMs * 1'000'000 + reading.nanosecond);
+        lagNs.push_back(reading.localNs() % (IntervalMs * 1'000'000));
     };
     runFor(40 * IntervalMs);
     ASSERT_GE(lagNs.size(), 20u);
