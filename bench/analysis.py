@@ -123,10 +123,12 @@ RATIO_GOALS = [
 
 STARTUP_GOAL = ("start-up <= 1.25x minimal Qt clock (1 Hz)", "Minimal Qt clock 1 Hz", 1.25)
 
-# (goal, run, statistic, limit)
+# (goal, run, statistic, limit). The lag goals read the run with each client
+# alone on the idle machine: side by side, every client wakes on the same
+# millisecond and each second's repaint also waits for the others'.
 PHASE_GOALS = [
-    ("phase median <= 5 ms, idle", "idle", "median", 5),
-    ("phase p95 <= 10 ms, idle", "idle", "p95", 10),
+    ("phase median <= 5 ms, idle", "solo", "median", 5),
+    ("phase p95 <= 10 ms, idle", "solo", "p95", 10),
     ("0 skipped or repeated seconds, idle", "idle", "gaps", 0),
     ("0 skipped or repeated seconds, loaded", "loaded", "gaps", 0),
 ]
@@ -173,7 +175,7 @@ def startup_goal(startups):
 def phase_goals(subjects, phases, source):
     """Phase goals for every face of ours, on the figures of one source ("tick" or "pixels").
 
-    `phases` maps run ("idle" or "loaded") to a list of repeats, each
+    `phases` maps run ("solo", "idle" or "loaded") to a list of repeats, each
     {label: {source: figures}}. The lag statistics take every change of all
     repeats together; skipped and repeated seconds are added up.
     """

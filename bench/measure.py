@@ -7,7 +7,8 @@ a watcher on that server records each change of the pixels. All clients of a
 batch run at once and share the machine's noise. Figures: start-up to a
 mapped window, memory, CPU time per minute of the client's threads and of its
 server, wake-ups per second, and the phase of each displayed second, from the
-program's tick log and from the pixels, idle and with both cores loaded.
+program's tick log and from the pixels, idle and with both cores loaded, and
+again with each client alone on the idle machine.
 Writes results.json and results.md into the output directory.
 """
 
@@ -395,16 +396,47 @@ def side_by_side(rows, tools, seconds, settle, work: Path):
     finally:
         for c in clients:
             c.close()
-    phases = {}
-    for c in clients:
-        s = c.subject
-        entry = {}
-        if s.pixels:
-            entry["pixels"] = analysis.pixel_phase(read_damage(c.damage_log), start_ms, end_ms, s.rate_hz)
-        if s.ours:
-            entry["tick"] = analysis.tick_phase(read_ticks(c.tick_log, s.window), start_ms, end_ms, s.rate_hz)
-        phases[s.label] = entry
+    phases = {c.subject.label: client_phase(c, start_ms, end_ms) for c in clients}
     return figures, phases, elapsed
+
+
+def client_phase(c, start_ms, end_ms):
+    """The phase of the seconds a client showed between the two wall-clock times, from each source it has."""
+    s = c.subject
+    entry = {}
+    if s.pixels:
+        entry["pixels"] = analysis.pixel_phase(read_damage(c.damage_log), start_ms, end_ms, s.rate_hz)
+    if s.ours:
+        entry["tick"] = analysis.tick_phase(read_ticks(c.tick_log, s.window), start_ms, end_ms, s.rate_hz)
+    return entry
+
+
+def one_at_a_time(rows, tools, seconds, settle, work: Path):
+    """Each subject that shows seconds on its own, the machine otherwise idle: its phase only.
+
+    Side by side, every client wakes on the same millisecond, and on two
+    cores each second's repaint waits for the others' before it reaches its
+    server; alone, a client's phase is its own.
+    """
+    work.mkdir(parents=True)
+    phases = {}
+    for s in rows:
+        if s.rate_hz == 0 or not (s.pixels or s.ours):
+            continue
+        client = Client(s, tools["damage-watch"], work)
+        try:
+            time.sleep(settle)
+            start_ms = time.time() * 1000
+            time.sleep(seconds)
+            end_ms = time.time() * 1000
+            gone = client.proc.poll() is not None
+        finally:
+            client.close()
+        if gone:
+            log(f"  {s.label} ended during its run (status {client.proc.returncode})")
+            continue
+        phases[s.label] = client_phase(client, start_ms, end_ms)
+    return phases
 
 
 def loaded(rows, tools, seconds, settle, work: Path):
@@ -432,9 +464,11 @@ MODES = {
     # launches, our faces measured and how many of them run at once. Every
     # client of a batch ticks on the same millisecond: the fewer, the less
     # each second's repaint waits for the others' on two cores.
-    "quick": {"repeats": 2, "loaded_repeats": 1, "duration": 40, "startup_runs": 8, "faces": 4, "batch": 4},
+    # The phase of each subject alone is measured for `solo_duration` s.
+    "quick": {"repeats": 2, "loaded_repeats": 1, "duration": 40, "startup_runs": 8, "faces": 4, "batch": 4,
+              "solo_duration": 15},
     "full": {"repeats": 3, "loaded_repeats": 2, "duration": 120, "startup_runs": 20, "faces": len(FACES),
-             "batch": 4},
+             "batch": 4, "solo_duration": 30},
 }
 
 
@@ -448,6 +482,7 @@ def main():
     parser.add_argument("--duration", type=int, help="seconds measured in each run")
     parser.add_argument("--settle", type=int, default=8, help="seconds after launch before measuring")
     parser.add_argument("--startup-runs", type=int)
+    parser.add_argument("--solo-duration", type=int, help="seconds of each subject's phase measured alone")
     parser.add_argument("--batch", type=int, help="our faces per side-by-side run")
     parser.add_argument("--faces", type=int, help="measure the first N faces")
     parser.add_argument("--xdaliclock", action="store_true", help="add xdaliclock to the peers (it animates)")
@@ -488,6 +523,9 @@ def main():
                                                    work / f"{kind}-{r}-{b}")
                 runs[kind].append({"repeat": r, "batch": b, "seconds": elapsed, "figures": figures,
                                    "phases": phases})
+    log(f"one at a time: each subject's phase for {mode['solo_duration']} s")
+    runs["solo"] = [{"repeat": 1, "batch": 1, "seconds": mode["solo_duration"], "figures": {},
+                     "phases": one_at_a_time(subjects, tools, mode["solo_duration"], args.settle, work / "solo")}]
     meta["load_after"] = load_average()
 
     results = {"meta": meta, "subjects": [asdict(s) for s in subjects], "startups": startups, "runs": runs}

@@ -73,17 +73,21 @@ def phase_cell(p):
     return f"{num(p['median'], 1)} / {num(p['p95'], 1)} / {num(p['max'], 0)} | {p['skipped']} | {p['repeated']}"
 
 
+# The phase table's runs, left to right: (key in results, heading).
+PHASE_RUNS = [("solo", "alone"), ("idle", "side by side"), ("loaded", "loaded")]
+
+
 def phase_table(results):
-    out = ["| program | from | idle: median / p95 / max lag (ms) | skipped | repeated "
-           "| loaded: median / p95 / max lag (ms) | skipped | repeated |",
-           "|---|---|---:|---:|---:|---:|---:|---:|"]
+    runs = [(key, heading) for key, heading in PHASE_RUNS if key in results["runs"]]
+    out = ["| program | from | " + " | ".join(f"{heading}: median / p95 / max lag (ms) | skipped | repeated"
+                                              for _, heading in runs) + " |",
+           "|---|---|" + "---:|---:|---:|" * len(runs)]
     for s in results["subjects"]:
         if s["rate_hz"] == 0:
             continue
         for source in [name for name, used in (("pixels", s["pixels"]), ("tick", s["ours"])) if used]:
-            idle = pooled_phase(results["runs"]["idle"], s["label"], source)
-            loaded = pooled_phase(results["runs"]["loaded"], s["label"], source)
-            out.append(f"| {s['label']} | {source} | {phase_cell(idle)} | {phase_cell(loaded)} |")
+            cells = [phase_cell(pooled_phase(results["runs"][key], s["label"], source)) for key, _ in runs]
+            out.append(f"| {s['label']} | {source} | " + " | ".join(cells) + " |")
     return out
 
 
@@ -144,6 +148,7 @@ def method(results):
             f"before, {m['load_after']} after. Idle runs: {m['repeats']} x {m['duration']} s, loaded runs "
             f"(`stress-ng --cpu {m['cpus']}`): {m['loaded_repeats']} x {m['duration']} s, each after "
             f"{m['settle']} s to settle; our faces in {batches} batch(es), every peer in each batch. "
+            f"{solo_method(m)}"
             f"Each client has its own Xvfb. A figure is the median over the runs, with the "
             f"least and the most in brackets. CPU: schedstat run time of every thread; wake-ups: "
             f"voluntary context switches of every thread; phase: lag of each second's first repaint "
@@ -151,6 +156,13 @@ def method(results):
             f"second's start. Start-up: from launch to the first window mapped and to its first pixels "
             f"drawn, launches interleaved on one Xvfb, each with a session bus running, as on a desktop, "
             f"and again without one. Ratios are taken within each run; verdicts read their median.")
+
+
+def solo_method(meta):
+    if "solo_duration" not in meta:
+        return ""
+    return (f"Phase alone: each client that shows seconds ran by itself on the idle machine for "
+            f"{meta['solo_duration']} s, after as long to settle; the phase goals read that run. ")
 
 
 def thread_note(results):

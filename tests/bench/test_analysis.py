@@ -115,8 +115,10 @@ class PhaseGoals(unittest.TestCase):
             return {"lags": lags, "skipped": skipped, "repeated": repeated}
 
         phases = {
-            "idle": [{"Large clock": {"tick": figures([2, 3, 4]), "pixels": figures([4, 5, 30])}},
-                     {"Large clock": {"tick": figures([3, 3, 12], repeated=1), "pixels": figures([6, 6, 6])}}],
+            # Lags are read from each client alone; side by side they wait for the others.
+            "solo": [{"Large clock": {"tick": figures([2, 3, 4]), "pixels": figures([4, 5, 30])}},
+                     {"Large clock": {"tick": figures([3, 3, 12]), "pixels": figures([6, 6, 6])}}],
+            "idle": [{"Large clock": {"tick": figures([40, 40, 40], repeated=1), "pixels": figures([40])}}],
             "loaded": [{"Large clock": {"tick": figures([9], skipped=2), "pixels": figures([9])}}],
         }
         got = {(r["goal"], r["subject"]): r for r in analysis.phase_goals(SUBJECTS, phases, "tick")}
