@@ -124,8 +124,7 @@ RATIO_GOALS = [
 STARTUP_GOAL = ("start-up <= 1.25x minimal Qt clock (1 Hz)", "Minimal Qt clock 1 Hz", 1.25)
 
 # (goal, run, statistic, limit). The lag goals read the run with each client
-# alone on the idle machine: side by side, every client wakes on the same
-# millisecond and each second's repaint also waits for the others'.
+# alone on the idle machine (measure.one_at_a_time tells why).
 PHASE_GOALS = [
     ("phase median <= 5 ms, idle", "solo", "median", 5),
     ("phase p95 <= 10 ms, idle", "solo", "p95", 10),

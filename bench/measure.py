@@ -461,10 +461,10 @@ def batches(ours, peer_rows, size):
 
 MODES = {
     # Repeats of the idle and of the loaded run, seconds of each, start-up
-    # launches, our faces measured and how many of them run at once. Every
-    # client of a batch ticks on the same millisecond: the fewer, the less
-    # each second's repaint waits for the others' on two cores.
-    # The phase of each subject alone is measured for `solo_duration` s.
+    # launches, our faces measured, how many of them run at once, and seconds
+    # of each subject's phase measured alone. Every client of a batch ticks
+    # on the same millisecond: the fewer, the less each second's repaint
+    # waits for the others' on two cores.
     "quick": {"repeats": 2, "loaded_repeats": 1, "duration": 40, "startup_runs": 8, "faces": 4, "batch": 4,
               "solo_duration": 15},
     "full": {"repeats": 3, "loaded_repeats": 2, "duration": 120, "startup_runs": 20, "faces": len(FACES),
