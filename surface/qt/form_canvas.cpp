@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "activation_change.h"
 #include "control_geometry.h"
 #include "form_painter.h"
 #include "qt_style.h"
@@ -156,6 +157,14 @@ QWidget* FormCanvas::widgetFor(const Control& control) const
 {
     const auto it = widgets_.find(&control);
     return it == widgets_.end() ? nullptr : it->second;
+}
+
+bool FormCanvas::event(QEvent* event)
+{
+    // The form's colours are its own, the same in an active window and an
+    // inactive one; its text boxes and buttons repaint themselves as needed.
+    if (passActivationChange(*this, *event)) return true;
+    return QWidget::event(event);
 }
 
 bool FormCanvas::eventFilter(QObject* watched, QEvent* event)

@@ -49,6 +49,7 @@ public:
     void setUpdateHook(std::function<void(const QRect&)> hook) { updateHook_ = std::move(hook); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

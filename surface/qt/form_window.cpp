@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "activation_change.h"
 #include "form_accessible.h"
 #include "form_canvas.h"
 #include "form_menu_bar.h"
@@ -154,11 +155,24 @@ void FormWindow::showAndRaise()
         placed_ = true;
     }
     show();
+    // Each widget shown asks to be repainted whole by a posted event, which
+    // would wait until after the display's first expose has painted the
+    // window already, and have it painted and sent to the display a second
+    // time. Taken now, the requests join that first paint.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     raise();
     activateWindow();
     // While the window is mapped and exposed, its pictures are drawn ahead
     // (those drawn already are kept).
     preparePictures(*form_, devicePixelRatioF());
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    // The window's own area is all menu bar and canvas: nothing of it changes
+    // with activation but what the menu bar repaints itself.
+    if (passActivationChange(*this, *event)) return true;
+    return QWidget::event(event);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
