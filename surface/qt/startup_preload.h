@@ -13,11 +13,12 @@ namespace surface::qt {
 // are ready or nearly so when the first window asks. Waits for the threads
 // when destroyed.
 //
-// The bus is connected ahead only when its address is given. Without one, the
-// bus library starts a bus by forking a helper that runs on in the forked
-// copy; forked while this program's other threads allocate memory, the copy
-// can find an allocator lock taken for good and hang, and the program with it,
-// waiting for the address. The bridge then connects when it needs to.
+// Where no bus address is given, the bus library may start a bus by forking a
+// helper. A copy forked while another thread holds a lock (the allocator's,
+// say) finds it taken for good and can hang, and the program with it, waiting
+// for the address. So until the bus library has forked, or connected without
+// forking, nothing else of the program runs: the constructor waits for that
+// (a few milliseconds at most) before it starts the font thread and returns.
 class StartupPreload {
 public:
     StartupPreload();
@@ -26,7 +27,8 @@ public:
     StartupPreload& operator=(const StartupPreload&) = delete;
 
     // Whether connecting to the session bus at `address` (the environment's
-    // value, null when unset) may fork a process to start a bus.
+    // value, null when unset) may fork a process to start a bus, and so
+    // whether the rest of the start waits for that fork.
     static bool connectingMayFork(const char* address);
 
 private:

@@ -1,6 +1,6 @@
-// The session bus is connected ahead of need only where connecting cannot
-// fork a process to start a bus: forked from a helper thread while the rest
-// of the program allocates, that process can hang, and the program with it.
+// Where connecting to the session bus may fork a process to start a bus, the
+// rest of the start waits for that fork: forked while another thread of the
+// program holds a lock, that process can hang, and the program with it.
 #include <gtest/gtest.h>
 
 #include "surface/qt/startup_preload.h"
@@ -22,7 +22,7 @@ const AddressRow Addresses[] = {
     {"unix:abstract=/tmp/dbus-Qx1,guid=5d0c8a1f", false},
 };
 
-TEST(StartupPreload, ConnectsAheadOnlyWhereConnectingCannotStartABus)
+TEST(StartupPreload, KnowsWhereConnectingMayStartABus)
 {
     for (const AddressRow& row : Addresses) {
         SCOPED_TRACE(row.address ? row.address : "(unset)");
