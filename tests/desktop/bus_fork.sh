@@ -9,11 +9,7 @@ program=$1
 source "$(dirname "$0")/session.sh"
 require_tools Xvfb xwininfo strace
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb
 
 # No address and no bus in the runtime folder: the bus library's search ends
 # in starting one.

@@ -12,6 +12,17 @@ require_tools() {
   done
 }
 
+# Starts an X server of its own on a display it picks itself, and exports
+# DISPLAY for it.
+start_xvfb() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  exec 3>&-
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
 # A scratch folder in $work, and the processes in $pids, go when the test ends.
 work=$(mktemp -d)
 pids=()
