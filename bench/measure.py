@@ -439,9 +439,14 @@ def one_at_a_time(rows, tools, seconds, settle, work: Path):
     return phases
 
 
+def cpus():
+    """The CPUs this run may use (all of the machine's unless --cpus narrowed them)."""
+    return len(os.sched_getaffinity(0))
+
+
 def loaded(rows, tools, seconds, settle, work: Path):
-    """The same with both cores kept busy by stress-ng for the whole run."""
-    stress = subprocess.Popen(["stress-ng", "--cpu", str(os.cpu_count()), "--quiet"],
+    """The same with every CPU of the run kept busy by stress-ng for the whole run."""
+    stress = subprocess.Popen(["stress-ng", "--cpu", str(cpus()), "--quiet"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(2)
@@ -488,8 +493,13 @@ def main():
     parser.add_argument("--xdaliclock", action="store_true", help="add xdaliclock to the peers (it animates)")
     parser.add_argument("--alone", action="store_true",
                         help="no peers: our faces only (phase without the peers' repaints beside; no ratios)")
+    parser.add_argument("--cpus", type=int,
+                        help="run every client, server and load on the first N CPUs, as on a machine of N cores")
     parser.add_argument("--readme", type=Path, help="also rewrite this README's benchmark table")
     args = parser.parse_args()
+    if args.cpus:
+        # Every process the run starts inherits the narrowed set.
+        os.sched_setaffinity(0, sorted(os.sched_getaffinity(0))[:args.cpus])
     mode = dict(MODES[args.mode])
     for key in mode:
         if getattr(args, key, None) is not None:
@@ -504,7 +514,7 @@ def main():
     subjects = ours + peer_rows
     args.out.mkdir(parents=True, exist_ok=True)
     work = args.out / "logs"
-    meta = {"when": datetime.datetime.now().strftime("%Y-%m-%d %H:%M"), "cpus": os.cpu_count(),
+    meta = {"when": datetime.datetime.now().strftime("%Y-%m-%d %H:%M"), "cpus": cpus(), "machine_cpus": os.cpu_count(),
             "load_before": load_average(), "mode": args.mode, **mode, "settle": args.settle}
 
     log(f"start-up: {mode['startup_runs']} launches of each, interleaved")

@@ -1,5 +1,5 @@
-// The X server's stamps put back on the wall clock: the middle of the
-// millisecond stamped, across the 32-bit count's wrap, and the time of
+// The X server's stamps put back on the wall clock: the end of the
+// millisecond stamped (never later than the reading), across the 32-bit count's wrap, and the time of
 // reading for a stamp that cannot be the server's monotonic time.
 #include <gtest/gtest.h>
 
@@ -20,17 +20,17 @@ struct StampRow {
 };
 
 const StampRow Rows[] = {
-    {"stamped 3 ms before reading", 5'000'103.75, 5'000'100, Wall - 3.25},
-    {"stamped in the millisecond of reading, read late in it", 5'000'100.9, 5'000'100, Wall - 0.4},
-    {"stamped in the millisecond of reading, read early in it", 5'000'100.2, 5'000'100, Wall},
-    {"stamped before the count wrapped, read after", Wrap + 2.5, 4'294'967'294u, Wall - 4.0},
+    {"stamped 3 ms before reading", 5'000'103.75, 5'000'100, Wall - 2.75},
+    {"stamped in the millisecond before reading, read early in the next", 5'000'100.2, 5'000'099, Wall - 0.2},
+    {"stamped in the millisecond of reading", 5'000'100.9, 5'000'100, Wall},
+    {"stamped before the count wrapped, read after", Wrap + 2.5, 4'294'967'294u, Wall - 3.5},
     {"a stamp from the future", 5'000'100.5, 5'000'200, Wall},
     {"a stamp older than any report waits", 5'000'100.5, 100, Wall},
 };
 
 class StampToWall : public ::testing::TestWithParam<StampRow> {};
 
-TEST_P(StampToWall, IsTheMiddleOfTheStampedMillisecond)
+TEST_P(StampToWall, IsTheEndOfTheStampedMillisecond)
 {
     const StampRow& row = GetParam();
     EXPECT_DOUBLE_EQ(stampToWallMs(row.stamp, Wall, row.monotonicNow), row.expected);
