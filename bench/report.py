@@ -70,7 +70,7 @@ def startup_table(results):
 def phase_cell(p):
     if not p:
         return "n/a | n/a | n/a"
-    return f"{num(p['median'], 1)} / {num(p['p95'], 1)} / {num(p['max'], 0)} | {p['skipped']} | {p['repeated']}"
+    return f"{num(p['median'], 1)} / {num(p['p95'], 1)} / {num(p['max'], 1)} | {p['skipped']} | {p['repeated']}"
 
 
 # The phase table's runs, left to right: (key in results, heading).

@@ -1,6 +1,7 @@
 // The X server's stamps put back on the wall clock: the end of the
-// millisecond stamped (never later than the reading), across the 32-bit count's wrap, and the time of
-// reading for a stamp that cannot be the server's monotonic time.
+// millisecond stamped (never later than the reading), across the 32-bit
+// count's wrap, and the time of reading for a stamp that cannot be the
+// server's monotonic time.
 #include <gtest/gtest.h>
 
 #include <cstdint>
