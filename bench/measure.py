@@ -514,8 +514,9 @@ def main():
     subjects = ours + peer_rows
     args.out.mkdir(parents=True, exist_ok=True)
     work = args.out / "logs"
-    meta = {"when": datetime.datetime.now().strftime("%Y-%m-%d %H:%M"), "cpus": cpus(), "machine_cpus": os.cpu_count(),
-            "load_before": load_average(), "mode": args.mode, **mode, "settle": args.settle}
+    meta = {"when": datetime.datetime.now().strftime("%Y-%m-%d %H:%M"), "cpus": cpus(),
+            "machine_cpus": os.cpu_count(), "load_before": load_average(), "mode": args.mode, **mode,
+            "settle": args.settle}
 
     log(f"start-up: {mode['startup_runs']} launches of each, interleaved")
     (work / "startup").mkdir(parents=True)

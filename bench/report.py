@@ -145,7 +145,8 @@ def method(results):
     m = results["meta"]
     batches = max((run["batch"] for run in results["runs"]["idle"]), default=1)
     machine = m.get("machine_cpus", m["cpus"])
-    where = f"{m['cpus']} CPUs" if machine == m["cpus"] else f"{m['cpus']} of the machine's {machine} CPUs (`--cpus`)"
+    where = (f"{m['cpus']} CPUs" if machine == m["cpus"]
+             else f"{m['cpus']} of the machine's {machine} CPUs (`--cpus`)")
     return (f"Measured {m['when']} (`--mode {m['mode']}`) on {where}; load average {m['load_before']} "
             f"before, {m['load_after']} after. Idle runs: {m['repeats']} x {m['duration']} s, loaded runs "
             f"(`stress-ng --cpu {m['cpus']}`): {m['loaded_repeats']} x {m['duration']} s, each after "

@@ -33,12 +33,6 @@ struct BusSettled {
 
 BusSettled busSettled;
 
-// Runs in this process after every fork; only the first one matters.
-void afterForkInParent()
-{
-    busSettled.set();
-}
-
 // Long enough for the bus library to read its settings and fork; a bus that
 // is slower to answer than that is waited for by the toolkit, not here.
 constexpr auto ForkWaitLimit = std::chrono::milliseconds(200);
@@ -54,7 +48,10 @@ StartupPreload::StartupPreload()
     // under a lock: the bridge's later request finds it made, or waits only
     // for the rest of it.
     const bool mayFork = connectingMayFork(std::getenv("DBUS_SESSION_BUS_ADDRESS"));
-    if (mayFork) pthread_atfork(nullptr, afterForkInParent, nullptr);
+    // Runs in this process after every fork; only the first one matters.
+    if (mayFork)
+        pthread_atfork(
+            nullptr, [] { busSettled.set(); }, nullptr);
     sessionBus_ = std::thread([] {
         QDBusConnection::sessionBus();
         busSettled.set();

@@ -18,7 +18,8 @@ namespace surface::qt {
 // say) finds it taken for good and can hang, and the program with it, waiting
 // for the address. So until the bus library has forked, or connected without
 // forking, nothing else of the program runs: the constructor waits for that
-// (a few milliseconds at most) before it starts the font thread and returns.
+// (a few milliseconds, and never long) before it starts the font thread and
+// returns.
 class StartupPreload {
 public:
     StartupPreload();

@@ -22,7 +22,7 @@ pids+=("$tracer")
 
 mapped=0
 for _ in $(seq 300); do
-  if xwininfo -root -children 2>/dev/null | grep -q '"   Kestrin Darudorazer Clock"'; then mapped=1; break; fi
+  if xwininfo -root -children 2>/dev/null | grep -qF "\"$large_clock_title\""; then mapped=1; break; fi
   sleep 0.1
 done
 program_pid=$(pgrep -P "$tracer" | head -n1 || true)

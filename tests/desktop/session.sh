@@ -12,6 +12,9 @@ require_tools() {
   done
 }
 
+# The Large clock's window title, as the program writes it.
+large_clock_title="   Kestrin Darudorazer Clock"
+
 # Starts an X server of its own on a display it picks itself, and exports
 # DISPLAY for it.
 start_xvfb() {

@@ -41,6 +41,6 @@ check_face() {
   wait "$pid" 2>/dev/null || true
 }
 
-check_face "" "   Kestrin Darudorazer Clock"
+check_face "" "$large_clock_title"
 check_face frmSimpleClock "  Simple Military"
 echo "window titles: ok"
