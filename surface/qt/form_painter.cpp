@@ -7,6 +7,7 @@
 #include "disc_sprites.h"
 #include "picture_cache.h"
 #include "qt_style.h"
+#include "text_outlines.h"
 
 namespace surface::qt {
 
@@ -132,10 +133,16 @@ void paintLabel(QPainter& p, const Label& label)
 {
     const QRectF area = labelArea(label);
     if (!label.transparent()) p.fillRect(area, toQColor(label.backColor()));
-    p.setFont(toQFont(label.font()));
+    const QFont font = toQFont(label.font());
+    p.setFont(font);
     p.setPen(toQColor(label.foreColor()));
-    const auto flags = static_cast<int>(toQtAlignment(label.alignment()) | Qt::AlignTop);
-    p.drawText(area, flags, laidOutCaption(label));
+    const Qt::Alignment horizontal = toQtAlignment(label.alignment());
+    const QString text = laidOutCaption(label);
+    if (!text.contains(QLatin1Char('\n')) && TextOutlines::drawnFromOutlines(font, p.deviceTransform())) {
+        TextOutlines::instance().draw(p, area, horizontal, text);
+        return;
+    }
+    p.drawText(area, static_cast<int>(horizontal | Qt::AlignTop), text);
 }
 
 // The size a picture box has its picture drawn at, in logical pixels: the
