@@ -205,8 +205,10 @@ bool FormCanvas::keyPressed(Control& control, const QKeyEvent& key)
 
 void FormCanvas::rememberArea(const Control& control)
 {
-    if (control.kind() == ControlKind::Label && static_cast<const Label&>(control).autoSize())
-        labelAreas_[&control] = drawnArea(control);
+    if (control.kind() != ControlKind::Label) return;
+    const auto& label = static_cast<const Label&>(control);
+    if (label.autoSize()) labelAreas_[&control] = drawnArea(control);
+    labelsDrawn_.insert_or_assign(&control, DrawnLabel::of(label));
 }
 
 void FormCanvas::labelChanged(const Label& label)
@@ -226,7 +228,19 @@ void FormCanvas::controlChanged(const Control& control, const Rect& oldClientAre
         syncWidget(control);
         return;
     }
-    if (control.kind() == ControlKind::Label) labelChanged(static_cast<const Label&>(control));
+    if (control.kind() == ControlKind::Label) {
+        const auto& label = static_cast<const Label&>(control);
+        labelChanged(label);
+        const auto drawn = labelsDrawn_.find(&control);
+        if (drawn_ && drawn != labelsDrawn_.end()) {
+            if (const std::optional<QRectF> part = changedCharacters(label, drawn->second)) {
+                const qreal margin = overhang(control);
+                rememberArea(control);
+                requestUpdate(part->adjusted(-margin, -margin, margin, margin));
+                return;
+            }
+        }
+    }
     if (control.kind() == ControlKind::Line) {
         const bool came = isShown(control) && linesShown_.insert(&control).second;
         if (!isShown(control)) linesShown_.erase(&control);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "caption_change.h"
 #include "form_accessible.h"
 #include "repaint_plan.h"
 #include "surface/core/runtime.h"
@@ -88,6 +89,9 @@ private:
     // the caption changes its width. Kept from the first frame on, so a
     // window's text is not laid out before the window can appear.
     std::unordered_map<const Control*, QRectF> labelAreas_;
+    // Each label as last drawn, so that a caption changed in a few of its
+    // characters repaints those alone.
+    std::unordered_map<const Control*, DrawnLabel> labelsDrawn_;
     bool drawn_ = false;
     bool renderingAside_ = false;  // into another device than the window
     std::function<void(const QRect&)> updateHook_;
