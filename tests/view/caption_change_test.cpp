@@ -90,7 +90,9 @@ TEST_F(ViewFixture, TheBigNumbersRepaintedSecondBySecondMatchesItPaintedWhole)
         const int second = (51 + step) % 60;
         // The tens of the seconds stay where they are while the units change.
         const QPoint tens = (qt::labelArea(seconds).topLeft() + QPointF(20, 40)).toPoint();
-        if (second % 10 != 0 && step > 0) EXPECT_FALSE(dirty.contains(tens)) << "second " << second;
+        if (second % 10 != 0 && step > 0) {
+            EXPECT_FALSE(dirty.contains(tens)) << "second " << second;
+        }
         {
             QPainter painter(&shown);
             qt::paintForm(painter, form, dirty);
