@@ -62,9 +62,7 @@ std::optional<QRectF> changedCharacters(const Label& label, const DrawnLabel& be
     qreal width = lead + changedWidth;
     for (qsizetype i = last + 1; i < text.size(); ++i) width += metrics.horizontalAdvance(text[i]);
 
-    qreal indent = 0;
-    if (label.alignment() == Alignment::Right) indent = now.area.width() - width;
-    if (label.alignment() == Alignment::Center) indent = (now.area.width() - width) / 2;
+    const qreal indent = alignedIndent(label.alignment(), now.area.width(), width);
     const QPointF origin(now.area.left() + indent + lead, now.area.top() + metrics.ascent());
     // The advance the characters take and the ink they leave, which may
     // reach over their neighbours.

@@ -110,10 +110,18 @@ QRectF labelArea(const Label& label)
     if (!label.autoSize()) return designed;
 
     const QSizeF size = laidOut(label).size;
-    qreal left = designed.left();
-    if (label.alignment() == Alignment::Right) left = designed.right() - size.width();
-    if (label.alignment() == Alignment::Center) left = designed.center().x() - size.width() / 2;
+    const qreal left = designed.left() + alignedIndent(label.alignment(), designed.width(), size.width());
     return QRectF(QPointF(left, designed.top()), size);
+}
+
+qreal alignedIndent(Alignment alignment, qreal room, qreal width)
+{
+    switch (alignment) {
+        case Alignment::Right: return room - width;
+        case Alignment::Center: return (room - width) / 2;
+        case Alignment::Left: break;
+    }
+    return 0;
 }
 
 QRectF drawnArea(const Control& control)

@@ -21,6 +21,9 @@ QString laidOutCaption(const Label& label);
 // rectangle of its text when it is sized to its text (kept at its left edge,
 // its right edge or its centre by its alignment, and at its top).
 QRectF labelArea(const Label& label);
+// How far into `room` pixels a line `width` pixels wide starts, aligned left,
+// right or centred.
+qreal alignedIndent(Alignment alignment, qreal room, qreal width);
 
 // Everything a control may paint, in client pixels, including the half of a
 // wide border or line that lies outside its rectangle.

@@ -206,9 +206,7 @@ bool FormCanvas::keyPressed(Control& control, const QKeyEvent& key)
 void FormCanvas::rememberArea(const Control& control)
 {
     if (control.kind() != ControlKind::Label) return;
-    const auto& label = static_cast<const Label&>(control);
-    if (label.autoSize()) labelAreas_[&control] = drawnArea(control);
-    labelsDrawn_.insert_or_assign(&control, DrawnLabel::of(label));
+    labelsDrawn_.insert_or_assign(&control, DrawnLabel::of(static_cast<const Label&>(control)));
 }
 
 void FormCanvas::labelChanged(const Label& label)
@@ -254,7 +252,7 @@ void FormCanvas::controlChanged(const Control& control, const Rect& oldClientAre
     // far leaves the pixels between untouched.
     const qreal margin = overhang(control);
     QRectF before = toPixels(oldClientArea).adjusted(-margin, -margin, margin, margin);
-    if (const auto it = labelAreas_.find(&control); it != labelAreas_.end()) before |= it->second;
+    if (const auto it = labelsDrawn_.find(&control); it != labelsDrawn_.end()) before |= it->second.area;
     const QRectF after = drawnArea(control).adjusted(-margin, -margin, margin, margin);
     if (drawn_) rememberArea(control);
     if (before.intersects(after)) {

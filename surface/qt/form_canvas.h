@@ -85,12 +85,10 @@ private:
     Runtime& runtime_;
     std::unordered_map<const Control*, QWidget*> widgets_;
     std::unordered_map<QObject*, Control*> widgetControls_;
-    // Where each label sized to its text was last drawn: its old place when
-    // the caption changes its width. Kept from the first frame on, so a
+    // Each label as last drawn: its old place when the caption changes its
+    // width, and its old caption, so that a caption changed in a few of its
+    // characters repaints those alone. Kept from the first frame on, so a
     // window's text is not laid out before the window can appear.
-    std::unordered_map<const Control*, QRectF> labelAreas_;
-    // Each label as last drawn, so that a caption changed in a few of its
-    // characters repaints those alone.
     std::unordered_map<const Control*, DrawnLabel> labelsDrawn_;
     bool drawn_ = false;
     bool renderingAside_ = false;  // into another device than the window

@@ -136,13 +136,12 @@ void paintLabel(QPainter& p, const Label& label)
     const QFont font = toQFont(label.font());
     p.setFont(font);
     p.setPen(toQColor(label.foreColor()));
-    const Qt::Alignment horizontal = toQtAlignment(label.alignment());
     const QString text = laidOutCaption(label);
     if (!text.contains(QLatin1Char('\n')) && TextOutlines::drawnFromOutlines(font, p.deviceTransform())) {
-        TextOutlines::instance().draw(p, area, horizontal, text);
+        TextOutlines::instance().draw(p, area, label.alignment(), text);
         return;
     }
-    p.drawText(area, static_cast<int>(horizontal | Qt::AlignTop), text);
+    p.drawText(area, static_cast<int>(toQtAlignment(label.alignment()) | Qt::AlignTop), text);
 }
 
 // The size a picture box has its picture drawn at, in logical pixels: the

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <optional>
 
+#include "control_geometry.h"
+#include "qt_style.h"
+
 namespace surface::qt {
 
 namespace {
@@ -66,15 +69,13 @@ std::optional<QPointF> TextOutlines::keptPlace(const QTransform& toDevice, QPoin
     return toDevice.inverted().map(QPointF(left, device.y()));
 }
 
-void TextOutlines::draw(QPainter& painter, const QRectF& area, Qt::Alignment horizontal, const QString& line)
+void TextOutlines::draw(QPainter& painter, const QRectF& area, Alignment alignment, const QString& line)
 {
     const Outline& shape = outline(line, painter.font());
-    qreal indent = 0;
-    if (horizontal & Qt::AlignRight) indent = area.width() - shape.advance;
-    if (horizontal & Qt::AlignHCenter) indent = (area.width() - shape.advance) / 2;
+    const qreal indent = alignedIndent(alignment, area.width(), shape.advance);
     const std::optional<QPointF> place = keptPlace(painter.deviceTransform(), area.topLeft(), indent);
     if (!place) {
-        painter.drawText(area, static_cast<int>(horizontal | Qt::AlignTop), line);
+        painter.drawText(area, static_cast<int>(toQtAlignment(alignment) | Qt::AlignTop), line);
         return;
     }
     const QPointF baseline(place->x(), place->y() + shape.ascent);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+#include "surface/core/controls.h"
+
 namespace surface::qt {
 
 // Text too large for the toolkit's glyph cache is drawn from the glyphs'
@@ -25,7 +27,7 @@ public:
     // Draws one line of text in the painter's pen colour as drawText(area,
     // flags, line) would, top-aligned, left, right or centred: from its kept
     // outline where that gives the same pixels, else drawn.
-    void draw(QPainter& painter, const QRectF& area, Qt::Alignment horizontal, const QString& line);
+    void draw(QPainter& painter, const QRectF& area, Alignment alignment, const QString& line);
 
     // Where, in logical pixels, the kept outline of a text `indent` pixels
     // into an area whose top left is `corner` starts (its left end, its top);

@@ -19,7 +19,7 @@ struct OutlineRow {
     const char* text;
     double points;
     bool bold;
-    Qt::Alignment alignment;
+    surface::Alignment alignment;
     QPointF corner;  // of the text's area, in logical pixels
     qreal ratio;
     bool kept;  // whether the kept outline is filled, rather than the text drawn
@@ -53,7 +53,8 @@ TEST_P(TextOutlinesTest, FillsTheSamePixelsAsDrawingTheText)
             ASSERT_TRUE(TextOutlines::drawnFromOutlines(font, painter.deviceTransform()));
             EXPECT_EQ(TextOutlines::keptPlace(painter.deviceTransform(), area.topLeft(), 0).has_value(), row.kept);
             if (image == &drawn)
-                painter.drawText(area, static_cast<int>(row.alignment | Qt::AlignTop), text);
+                painter.drawText(area, static_cast<int>(surface::qt::toQtAlignment(row.alignment) | Qt::AlignTop),
+                                 text);
             else
                 TextOutlines::instance().draw(painter, area, row.alignment, text);
         }
@@ -61,16 +62,16 @@ TEST_P(TextOutlinesTest, FillsTheSamePixelsAsDrawingTheText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Captions, TextOutlinesTest,
-                         ::testing::Values(OutlineRow{"07", 63, true, Qt::AlignHCenter, QPointF(5, 6), 1.0, true},
-                                           OutlineRow{"AM", 63, true, Qt::AlignHCenter, QPointF(302, 6), 1.0, true},
-                                           OutlineRow{"59", 63, true, Qt::AlignLeft, QPointF(0, 0), 1.0, true},
-                                           OutlineRow{"12:00", 54, false, Qt::AlignRight, QPointF(1, 2), 1.0, true},
-                                           OutlineRow{"46", 36, true, Qt::AlignHCenter, QPointF(3.5, 1), 2.0, true},
-                                           OutlineRow{"AM", 63, true, Qt::AlignHCenter, QPointF(2.4, 6), 1.0, false},
-                                           OutlineRow{"38", 63, true, Qt::AlignHCenter, QPointF(5, 6), 1.5, false},
-                                           OutlineRow{"07", 63, true, Qt::AlignHCenter, QPointF(2.4, 3.7), 1.0,
-                                                      false}));
+INSTANTIATE_TEST_SUITE_P(
+    Captions, TextOutlinesTest,
+    ::testing::Values(OutlineRow{"07", 63, true, surface::Alignment::Center, QPointF(5, 6), 1.0, true},
+                      OutlineRow{"AM", 63, true, surface::Alignment::Center, QPointF(302, 6), 1.0, true},
+                      OutlineRow{"59", 63, true, surface::Alignment::Left, QPointF(0, 0), 1.0, true},
+                      OutlineRow{"12:00", 54, false, surface::Alignment::Right, QPointF(1, 2), 1.0, true},
+                      OutlineRow{"46", 36, true, surface::Alignment::Center, QPointF(3.5, 1), 2.0, true},
+                      OutlineRow{"AM", 63, true, surface::Alignment::Center, QPointF(2.4, 6), 1.0, false},
+                      OutlineRow{"38", 63, true, surface::Alignment::Center, QPointF(5, 6), 1.5, false},
+                      OutlineRow{"07", 63, true, surface::Alignment::Center, QPointF(2.4, 3.7), 1.0, false}));
 
 TEST(TextOutlines, TextTheGlyphCacheHoldsIsLeftToIt)
 {
