@@ -106,6 +106,44 @@ def ratio(a, b):
     return None if a is None or not b else a / b
 
 
+def mean_figures(readings):
+    """The mean of each figure over the readings that were taken (a client that ended gave none)."""
+    known = [r for r in readings if r]
+    if not known:
+        return None
+    return {key: statistics.mean(r[key] for r in known) for key in known[0] if all(key in r for r in known)}
+
+
+def alone_batches(sequence, reference):
+    """Subjects measured one at a time, grouped into the runs their ratios are taken in.
+
+    `sequence` is [(label, figures, phases)] in the order measured: first the
+    peers, then the reference, then each batch of our faces followed by the
+    reference again. Each batch becomes one run, in which the reference's
+    figures are the mean of its readings just before and just after the batch,
+    so that the machine's drift over the minutes between them cancels. The
+    peers measured once are in every batch's figures, but in the first batch's
+    phases only, so that their seconds are counted once. Without a reference
+    the whole sequence is one run. Returns [{"figures": {...}, "phases": {...}}].
+    """
+    marks = [i for i, entry in enumerate(sequence) if entry[0] == reference]
+    if not marks:
+        return [{"figures": {lab: f for lab, f, _ in sequence}, "phases": {lab: p for lab, _, p in sequence}}]
+    peers = sequence[:marks[0]]
+    runs = []
+    for first, last in zip(marks, marks[1:] + [len(sequence)]):
+        faces = sequence[first + 1:last]
+        if not faces:
+            continue
+        readings = [sequence[first][1]] + ([sequence[last][1]] if last < len(sequence) else [])
+        figures = {lab: f for lab, f, _ in peers + faces}
+        figures[reference] = mean_figures(readings)
+        phases = {lab: p for lab, _, p in (peers if not runs else []) + faces}
+        phases[reference] = sequence[first][2]
+        runs.append({"figures": figures, "phases": phases})
+    return runs
+
+
 # Goals ----------------------------------------------------------------------------
 
 # Each goal compares a metric of our faces (one face, or every face of a rate)
@@ -123,11 +161,11 @@ RATIO_GOALS = [
 
 STARTUP_GOAL = ("start-up <= 1.25x minimal Qt clock (1 Hz)", "Minimal Qt clock 1 Hz", 1.25)
 
-# (goal, run, statistic, limit). The lag goals read the run with each client
-# alone on the idle machine (measure.one_at_a_time tells why).
+# (goal, run, statistic, limit). The lag goals read the runs with each client
+# alone on the idle machine (measure.each_alone tells why).
 PHASE_GOALS = [
-    ("phase median <= 5 ms, idle", "solo", "median", 5),
-    ("phase p95 <= 10 ms, idle", "solo", "p95", 10),
+    ("phase median <= 5 ms, idle", "alone", "median", 5),
+    ("phase p95 <= 10 ms, idle", "alone", "p95", 10),
     ("0 skipped or repeated seconds, idle", "idle", "gaps", 0),
     ("0 skipped or repeated seconds, loaded", "loaded", "gaps", 0),
 ]
@@ -174,7 +212,7 @@ def startup_goal(startups):
 def phase_goals(subjects, phases, source):
     """Phase goals for every face of ours, on the figures of one source ("tick" or "pixels").
 
-    `phases` maps run ("solo", "idle" or "loaded") to a list of repeats, each
+    `phases` maps run ("alone", "idle" or "loaded") to a list of repeats, each
     {label: {source: figures}}. The lag statistics take every change of all
     repeats together; skipped and repeated seconds are added up.
     """

@@ -3,12 +3,13 @@
 
 Each client runs on an X server of its own (Xvfb, display chosen by the
 server itself through -displayfd), so the server's CPU is that client's, and
-a watcher on that server records each change of the pixels. All clients of a
-batch run at once and share the machine's noise. Figures: start-up to a
-mapped window, memory, CPU time per minute of the client's threads and of its
-server, wake-ups per second, and the phase of each displayed second, from the
-program's tick log and from the pixels, idle and with both cores loaded, and
-again with each client alone on the idle machine.
+a watcher on that server records each change of the pixels. Figures:
+start-up to a mapped window, memory, CPU time per minute of the client's
+threads and of its server, wake-ups per second, and the phase of each
+displayed second, from the program's tick log and from the pixels. The goals
+read each client measured alone on the idle machine, between two readings of
+the floor; the clients also run side by side in batches, idle and with every
+core loaded, for the seconds they skip or repeat when they share the machine.
 Writes results.json and results.md into the output directory.
 """
 
@@ -411,32 +412,35 @@ def client_phase(c, start_ms, end_ms):
     return entry
 
 
-def one_at_a_time(rows, tools, seconds, settle, work: Path):
-    """Each subject that shows seconds on its own, the machine otherwise idle: its phase only.
+# The reference whose CPU the goals compare with, measured again round each batch.
+FLOOR = "Minimal Qt clock 1 Hz"
 
-    Side by side, every client wakes on the same millisecond, and on two
-    cores each second's repaint waits for the others' before it reaches its
-    server; alone, a client's phase is its own.
+
+def each_alone(ours, peer_rows, size, tools, seconds, settle, work: Path):
+    """Every subject by itself on the idle machine, one after another: the figures the goals read.
+
+    Side by side, every client wakes at the turn of the second, and whichever
+    runs first after the cores idled pays for bringing the toolkit's code and
+    the X server's back into the caches the cores share; those after it find
+    them warm. A face whose timer fired 2 ms later than the others, and
+    nothing else changed, measured a third less CPU beside them. Alone, each
+    client pays its own way, as a clock on a desktop does. The peers are
+    measured first, then the floor, then each batch of our faces followed by
+    the floor again, and each batch is compared with the mean of the floor's
+    readings on either side of it. Alone, too, a client's phase is its own:
+    on two cores, each second's repaint side by side waits for the others'.
     """
     work.mkdir(parents=True)
-    phases = {}
-    for s in rows:
-        if s.rate_hz == 0 or not (s.pixels or s.ours):
-            continue
-        client = Client(s, tools["damage-watch"], work)
-        try:
-            time.sleep(settle)
-            start_ms = time.time() * 1000
-            time.sleep(seconds)
-            end_ms = time.time() * 1000
-            gone = client.proc.poll() is not None
-        finally:
-            client.close()
-        if gone:
-            log(f"  {s.label} ended during its run (status {client.proc.returncode})")
-            continue
-        phases[s.label] = client_phase(client, start_ms, end_ms)
-    return phases
+    floor = [s for s in peer_rows if s.label == FLOOR]
+    order = [s for s in peer_rows if s.label != FLOOR] + floor
+    for b in range(0, len(ours), size):
+        order += ours[b:b + size] + floor
+    sequence = []
+    for n, s in enumerate(order, 1):
+        log(f"  alone {n}/{len(order)}: {s.label}")
+        figures, phases, _ = side_by_side([s], tools, seconds, settle, work / f"{n:02d}")
+        sequence.append((s.label, figures.get(s.label), phases.get(s.label)))
+    return analysis.alone_batches(sequence, FLOOR)
 
 
 def cpus():
@@ -465,15 +469,16 @@ def batches(ours, peer_rows, size):
 
 
 MODES = {
-    # Repeats of the idle and of the loaded run, seconds of each, start-up
-    # launches, our faces measured, how many of them run at once, and seconds
-    # of each subject's phase measured alone. Every client of a batch ticks
-    # on the same millisecond: the fewer, the less each second's repaint
-    # waits for the others' on two cores.
-    "quick": {"repeats": 2, "loaded_repeats": 1, "duration": 40, "startup_runs": 8, "faces": 4, "batch": 4,
-              "solo_duration": 15},
-    "full": {"repeats": 3, "loaded_repeats": 2, "duration": 120, "startup_runs": 20, "faces": len(FACES),
-             "batch": 4, "solo_duration": 30},
+    # Repeats of the runs alone and of the loaded and idle runs side by side,
+    # the seconds measured in each, start-up launches, our faces measured and
+    # how many of them run between two readings of the floor, or at once side
+    # by side. Every client of a side-by-side batch ticks on the same
+    # millisecond: the fewer, the less each second's repaint waits for the
+    # others' on two cores.
+    "quick": {"alone_repeats": 1, "alone_duration": 20, "repeats": 1, "loaded_repeats": 1, "duration": 40,
+              "startup_runs": 8, "faces": 4, "batch": 4},
+    "full": {"alone_repeats": 2, "alone_duration": 45, "repeats": 1, "loaded_repeats": 1, "duration": 120,
+             "startup_runs": 20, "faces": len(FACES), "batch": 4},
 }
 
 
@@ -482,17 +487,18 @@ def main():
     parser.add_argument("--bin-dir", type=Path, required=True)
     parser.add_argument("--out", type=Path, required=True, help="directory for results and logs")
     parser.add_argument("--mode", choices=MODES, default="quick")
-    parser.add_argument("--repeats", type=int)
+    parser.add_argument("--alone-repeats", type=int, help="repeats of the runs with each client alone")
+    parser.add_argument("--alone-duration", type=int, help="seconds each client is measured alone")
+    parser.add_argument("--repeats", type=int, help="repeats of the idle run side by side")
     parser.add_argument("--loaded-repeats", type=int)
-    parser.add_argument("--duration", type=int, help="seconds measured in each run")
+    parser.add_argument("--duration", type=int, help="seconds measured in each run side by side")
     parser.add_argument("--settle", type=int, default=8, help="seconds after launch before measuring")
     parser.add_argument("--startup-runs", type=int)
-    parser.add_argument("--solo-duration", type=int, help="seconds of each subject's phase measured alone")
-    parser.add_argument("--batch", type=int, help="our faces per side-by-side run")
+    parser.add_argument("--batch", type=int, help="our faces per batch, alone and side by side")
     parser.add_argument("--faces", type=int, help="measure the first N faces")
     parser.add_argument("--xdaliclock", action="store_true", help="add xdaliclock to the peers (it animates)")
-    parser.add_argument("--alone", action="store_true",
-                        help="no peers: our faces only (phase without the peers' repaints beside; no ratios)")
+    parser.add_argument("--no-peers", action="store_true",
+                        help="our faces only (phase without the peers' repaints beside; no ratios)")
     parser.add_argument("--cpus", type=int,
                         help="run every client, server and load on the first N CPUs, as on a machine of N cores")
     parser.add_argument("--readme", type=Path, help="also rewrite this README's benchmark table")
@@ -510,7 +516,7 @@ def main():
         if not shutil.which(needed):
             sys.exit(f"{needed} is missing: run bench/setup.sh")
     ours = faces(args.bin_dir)[:mode["faces"]]
-    peer_rows = [] if args.alone else peers(args.bin_dir, args.xdaliclock)
+    peer_rows = [] if args.no_peers else peers(args.bin_dir, args.xdaliclock)
     subjects = ours + peer_rows
     args.out.mkdir(parents=True, exist_ok=True)
     work = args.out / "logs"
@@ -523,8 +529,14 @@ def main():
     startups = startup_times(startup_subjects(args.bin_dir), tools["map-wait"], mode["startup_runs"],
                              work / "startup")
     # One entry per batch and repeat: ratios are taken within an entry, where
-    # the face and its references ran side by side.
-    runs = {"idle": [], "loaded": []}
+    # the faces and their references were measured minutes apart (alone) or
+    # at once (side by side).
+    runs = {"alone": [], "idle": [], "loaded": []}
+    for r in range(1, mode["alone_repeats"] + 1):
+        log(f"alone, repeat {r}/{mode['alone_repeats']}: each client by itself for {mode['alone_duration']} s")
+        for b, entry in enumerate(each_alone(ours, peer_rows, mode["batch"], tools, mode["alone_duration"],
+                                             args.settle, work / f"alone-{r}"), 1):
+            runs["alone"].append({"repeat": r, "batch": b, "seconds": mode["alone_duration"], **entry})
     for kind, repeats in (("idle", mode["repeats"]), ("loaded", mode["loaded_repeats"])):
         measure = side_by_side if kind == "idle" else loaded
         for r in range(1, repeats + 1):
@@ -534,9 +546,6 @@ def main():
                                                    work / f"{kind}-{r}-{b}")
                 runs[kind].append({"repeat": r, "batch": b, "seconds": elapsed, "figures": figures,
                                    "phases": phases})
-    log(f"one at a time: each subject's phase for {mode['solo_duration']} s")
-    runs["solo"] = [{"repeat": 1, "batch": 1, "seconds": mode["solo_duration"], "figures": {},
-                     "phases": one_at_a_time(subjects, tools, mode["solo_duration"], args.settle, work / "solo")}]
     meta["load_after"] = load_average()
 
     results = {"meta": meta, "subjects": [asdict(s) for s in subjects], "startups": startups, "runs": runs}

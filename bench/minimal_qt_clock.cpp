@@ -81,8 +81,9 @@ private:
     // are. The wait runs from a reading cut to its millisecond, so the tick
     // is never before the turn. The aim matters beyond punctuality: of
     // clients side by side, the one that wakes first after the cores idle
-    // pays for the cold caches, so a floor aimed later than the program would
-    // be measured cheaper for it.
+    // pays for the cold caches, so a floor aimed later than the program is
+    // measured cheaper for it beside the program (the goals read each client
+    // alone for that reason).
     void arm()
     {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();

@@ -43,14 +43,19 @@ def pooled_phase(runs, label, source):
 
 
 def cost_table(results):
-    idle = results["runs"]["idle"]
-    out = ["| program | CPU (s per minute) | its X server's CPU (s per minute) | wake-ups per s "
-           "| RSS (MiB) | PSS (MiB) |", "|---|---:|---:|---:|---:|---:|"]
+    alone, idle = results["runs"]["alone"], results["runs"]["idle"]
+    # Memory is read side by side, where the toolkit's pages are shared as
+    # they are among the programs of a desktop; alone, PSS would charge the
+    # client for all of them.
+    out = ["| program | CPU alone (s per minute) | its X server's CPU (s per minute) | wake-ups per s "
+           "| CPU side by side (s per minute) | RSS (MiB) | PSS side by side (MiB) |",
+           "|---|---:|---:|---:|---:|---:|---:|"]
     for s in results["subjects"]:
         label = s["label"]
-        out.append(f"| {label} | {span(figure_spread(idle, label, 'cpu'), 3)} "
-                   f"| {span(figure_spread(idle, label, 'server_cpu'), 3)} "
-                   f"| {span(figure_spread(idle, label, 'wakeups'), 2)} "
+        out.append(f"| {label} | {span(figure_spread(alone, label, 'cpu'), 3)} "
+                   f"| {span(figure_spread(alone, label, 'server_cpu'), 3)} "
+                   f"| {span(figure_spread(alone, label, 'wakeups'), 2)} "
+                   f"| {span(figure_spread(idle, label, 'cpu'), 3)} "
                    f"| {span(figure_spread(idle, label, 'rss_kib', 1 / 1024), 1)} "
                    f"| {span(figure_spread(idle, label, 'pss_kib', 1 / 1024), 1)} |")
     return out
@@ -74,7 +79,7 @@ def phase_cell(p):
 
 
 # The phase table's runs, left to right: (key in results, heading).
-PHASE_RUNS = [("solo", "alone"), ("idle", "side by side"), ("loaded", "loaded")]
+PHASE_RUNS = [("alone", "alone"), ("idle", "side by side"), ("loaded", "loaded")]
 
 
 def phase_table(results):
@@ -99,8 +104,8 @@ def goal_rows(results):
     """Every goal for every subject it names: (goal, subject, median value, shown value, verdict)."""
     subjects = results["subjects"]
     rows = []
-    idle = [run["figures"] for run in results["runs"]["idle"]]
-    for row in analysis.ratio_goals(subjects, idle):
+    alone = [run["figures"] for run in results["runs"]["alone"]]
+    for row in analysis.ratio_goals(subjects, alone):
         median = row["ratio"] and row["ratio"]["median"]
         rows.append((row["goal"], row["subject"], median, f"{ratio_cell(row['ratio'])} x", row["verdict"]))
     for moment, by_condition in results["startups"].items():
@@ -148,31 +153,27 @@ def method(results):
     where = (f"{m['cpus']} CPUs" if machine == m["cpus"]
              else f"{m['cpus']} of the machine's {machine} CPUs (`--cpus`)")
     return (f"Measured {m['when']} (`--mode {m['mode']}`) on {where}; load average {m['load_before']} "
-            f"before, {m['load_after']} after. Idle runs: {m['repeats']} x {m['duration']} s, loaded runs "
-            f"(`stress-ng --cpu {m['cpus']}`): {m['loaded_repeats']} x {m['duration']} s, each after "
-            f"{m['settle']} s to settle; our faces in {batches} batch(es), every peer in each batch. "
-            f"{solo_method(m)}"
+            f"before, {m['load_after']} after. Alone: each client by itself on the idle machine for "
+            f"{m['alone_duration']} s, {m['alone_repeats']} time(s), our faces in batches of {m['batch']} with "
+            f"the minimal Qt clock measured before and after each batch; CPU, wake-ups, the ratios and "
+            f"the phase goals read these runs. Side by side: idle {m['repeats']} x {m['duration']} s, loaded "
+            f"(`stress-ng --cpu {m['cpus']}`) {m['loaded_repeats']} x {m['duration']} s, our faces in "
+            f"{batches} batch(es), every peer in each batch; memory and the skipped and repeated seconds read these. "
+            f"Every run starts measuring {m['settle']} s after launch. "
             f"Each client has its own Xvfb. A figure is the median over the runs, with the "
             f"least and the most in brackets. CPU: schedstat run time of every thread; wake-ups: "
             f"voluntary context switches of every thread; phase: lag of each second's first repaint "
             f"(pixels: the X server's time on its damage reports; tick: the program's tick log) behind the "
             f"second's start. Start-up: from launch to the first window mapped and to its first pixels "
             f"drawn, launches interleaved on one Xvfb, each with a session bus running, as on a desktop, "
-            f"and again without one. Ratios are taken within each run; verdicts read their median.")
-
-
-def solo_method(meta):
-    if "solo_duration" not in meta:
-        return ""
-    return (f"Phase alone: each client that shows seconds ran by itself on the idle machine for "
-            f"{meta['solo_duration']} s, after as long to settle; the phase goals read that run. ")
+            f"and again without one. Ratios are taken within each batch; verdicts read their median.")
 
 
 def thread_note(results):
     """Which clients had threads end after running while measured: such a thread may have run up to
     half a second unseen."""
-    moved = sorted({label for run in results["runs"]["idle"] for label, f in run["figures"].items()
-                    if f and f.get("threads_went")})
+    moved = sorted({label for kind in ("alone", "idle") for run in results["runs"][kind]
+                    for label, f in run["figures"].items() if f and f.get("threads_went")})
     return "Threads that ended after running while measured: " + (", ".join(moved) if moved else "none") + "."
 
 

@@ -1,5 +1,6 @@
 """The benchmark's arithmetic on small fixtures: phase with the warm-up cut,
-skipped and repeated seconds, percentiles, and the goals' ratios."""
+skipped and repeated seconds, percentiles, the runs alone grouped round the
+floor's readings, and the goals' ratios."""
 
 import sys
 import unittest
@@ -109,6 +110,42 @@ class RatioGoals(unittest.TestCase):
         self.assertEqual(row["verdict"], "FAIL")
 
 
+class AloneBatches(unittest.TestCase):
+    FLOOR = "Minimal Qt clock 1 Hz"
+
+    def test_each_batch_is_compared_with_the_floor_on_either_side(self):
+        sequence = [
+            ("xclock -update 1", {"cpu": 0.01, "wakeups": 1.0}, "xclock's seconds"),
+            (self.FLOOR, {"cpu": 0.020, "wakeups": 1.0}, "floor's first seconds"),
+            ("Large clock", {"cpu": 0.022, "wakeups": 1.0}, "Large clock's seconds"),
+            (self.FLOOR, {"cpu": 0.030, "wakeups": 1.2}, "floor's second seconds"),
+            ("Medium clock", {"cpu": 0.015, "wakeups": 1.0}, "Medium clock's seconds"),
+            (self.FLOOR, None, "the floor ended early"),
+        ]
+        runs = analysis.alone_batches(sequence, self.FLOOR)
+        self.assertEqual(len(runs), 2)
+        first, second = runs
+        self.assertAlmostEqual(first["figures"][self.FLOOR]["cpu"], 0.025)
+        self.assertAlmostEqual(first["figures"][self.FLOOR]["wakeups"], 1.1)
+        # A reading that is missing leaves the one that was taken.
+        self.assertAlmostEqual(second["figures"][self.FLOOR]["cpu"], 0.030)
+        self.assertEqual(set(second["figures"]), {"xclock -update 1", "Medium clock", self.FLOOR})
+        # A peer measured once counts its seconds once.
+        self.assertEqual(first["phases"]["xclock -update 1"], "xclock's seconds")
+        self.assertNotIn("xclock -update 1", second["phases"])
+        self.assertEqual(second["phases"][self.FLOOR], "floor's second seconds")
+        ratios = {(r["goal"], r["subject"]): r["ratio"]
+                  for r in analysis.ratio_goals(SUBJECTS, [run["figures"] for run in runs])}
+        self.assertAlmostEqual(ratios[("CPU <= 1.2x minimal Qt clock (1 Hz)", "Large clock")]["median"], 0.88)
+        self.assertAlmostEqual(ratios[("CPU <= 1.2x minimal Qt clock (1 Hz)", "Medium clock")]["median"], 0.5)
+
+    def test_without_the_floor_every_reading_is_one_run(self):
+        sequence = [("Large clock", {"cpu": 0.02}, "a"), ("Medium clock", {"cpu": 0.01}, "b")]
+        self.assertEqual(analysis.alone_batches(sequence, self.FLOOR),
+                         [{"figures": {"Large clock": {"cpu": 0.02}, "Medium clock": {"cpu": 0.01}},
+                           "phases": {"Large clock": "a", "Medium clock": "b"}}])
+
+
 class PhaseGoals(unittest.TestCase):
     def test_lags_pool_over_repeats_and_gaps_add_up(self):
         def figures(lags, skipped=0, repeated=0):
@@ -116,7 +153,7 @@ class PhaseGoals(unittest.TestCase):
 
         phases = {
             # Lags are read from each client alone; side by side they wait for the others.
-            "solo": [{"Large clock": {"tick": figures([2, 3, 4]), "pixels": figures([4, 5, 30])}},
+            "alone": [{"Large clock": {"tick": figures([2, 3, 4]), "pixels": figures([4, 5, 30])}},
                      {"Large clock": {"tick": figures([3, 3, 12]), "pixels": figures([6, 6, 6])}}],
             "idle": [{"Large clock": {"tick": figures([40, 40, 40], repeated=1), "pixels": figures([40])}}],
             "loaded": [{"Large clock": {"tick": figures([9], skipped=2), "pixels": figures([9])}}],
