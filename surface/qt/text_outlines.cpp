@@ -55,17 +55,18 @@ const TextOutlines::Outline& TextOutlines::outline(const QString& line, const QF
 std::optional<QPointF> TextOutlines::keptPlace(const QTransform& toDevice, QPointF corner, qreal indent)
 {
     // Where the pixel ratio is whole and the text's area starts on a device
-    // pixel, a kept outline set where the toolkit sets the text's glyphs (on
-    // 1/64 of a device pixel) fills the pixels the text would. Elsewhere the
-    // toolkit rounds the text's place in ways a moved outline does not
-    // follow, and the text is drawn.
+    // pixel, a kept outline set where the toolkit sets the text's glyphs (cut
+    // down to 1/64 of a device pixel) fills the pixels the text would, or
+    // differs in a few edge pixels by a shade or two. Elsewhere the toolkit
+    // rounds the text's place in ways a moved outline does not follow, and
+    // the text is drawn.
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22()) return std::nullopt;
     const qreal ratio = toDevice.m11();
     if (ratio < 1 || ratio != std::round(ratio)) return std::nullopt;
     const QPointF device = toDevice.map(corner);
     if (device != QPointF(device.toPoint())) return std::nullopt;
     constexpr qreal Steps = 64;
-    const qreal left = std::round((device.x() + indent * ratio) * Steps) / Steps;
+    const qreal left = std::trunc((device.x() + indent * ratio) * Steps) / Steps;
     return toDevice.inverted().map(QPointF(left, device.y()));
 }
 

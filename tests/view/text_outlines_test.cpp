@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     Captions, TextOutlinesTest,
     ::testing::Values(OutlineRow{"07", 63, true, surface::Alignment::Center, QPointF(5, 6), 1.0, true},
                       OutlineRow{"AM", 63, true, surface::Alignment::Center, QPointF(302, 6), 1.0, true},
+                      // Centred half of 1/64 px past a step: the toolkit cuts it down.
+                      OutlineRow{"PM", 63, false, surface::Alignment::Center, QPointF(5, 6), 1.0, true},
                       OutlineRow{"59", 63, true, surface::Alignment::Left, QPointF(0, 0), 1.0, true},
                       OutlineRow{"12:00", 54, false, surface::Alignment::Right, QPointF(1, 2), 1.0, true},
                       OutlineRow{"46", 36, true, surface::Alignment::Center, QPointF(3.5, 1), 2.0, true},
