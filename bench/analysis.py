@@ -146,6 +146,10 @@ def alone_batches(sequence, reference):
 
 # Goals ----------------------------------------------------------------------------
 
+# The toolkit's floor: the reference of the CPU and start-up goals, and the
+# client measured again round each batch of faces run alone.
+FLOOR = "Minimal Qt clock 1 Hz"
+
 # Each goal compares a metric of our faces (one face, or every face of a rate)
 # with a limit: a multiple of a reference's same-run figure, or a number.
 # Ratios are taken within each repeat, then summarised; the verdict reads the
@@ -153,13 +157,13 @@ def alone_batches(sequence, reference):
 RATIO_GOALS = [
     # (goal, subjects, metric, reference, limit)
     ("wake-ups <= 1.25x xclock -update 1", "1 Hz", "wakeups", "xclock -update 1", 1.25),
-    ("CPU <= 1.2x minimal Qt clock (1 Hz)", "1 Hz", "cpu", "Minimal Qt clock 1 Hz", 1.2),
-    ("CPU <= 3x minimal Qt clock (1 Hz)", "Parameter (10 Hz)", "cpu", "Minimal Qt clock 1 Hz", 3.0),
+    ("CPU <= 1.2x minimal Qt clock (1 Hz)", "1 Hz", "cpu", FLOOR, 1.2),
+    ("CPU <= 3x minimal Qt clock (1 Hz)", "Parameter (10 Hz)", "cpu", FLOOR, 3.0),
     ("CPU <= 1.5x Large clock", "Color clock", "cpu", "Large clock", 1.5),
     ("wake-ups <= 1.5x Large clock", "Color clock", "wakeups", "Large clock", 1.5),
 ]
 
-STARTUP_GOAL = ("start-up <= 1.25x minimal Qt clock (1 Hz)", "Minimal Qt clock 1 Hz", 1.25)
+STARTUP_GOAL = ("start-up <= 1.25x minimal Qt clock (1 Hz)", FLOOR, 1.25)
 
 # (goal, run, statistic, limit). The lag goals read the runs with each client
 # alone on the idle machine (measure.each_alone tells why).

@@ -82,7 +82,7 @@ FLOOR_ENV = {"QT_XCB_NO_MITSHM": "1"}
 def peers(bin_dir: Path, with_xdaliclock):
     minimal = str(bin_dir / "minimal-qt-clock")
     rows = [
-        Subject("Minimal Qt clock 1 Hz", [minimal], FLOOR_ENV),
+        Subject(analysis.FLOOR, [minimal], FLOOR_ENV),
         Subject("Minimal Qt clock 10 Hz timer", [minimal, "--poll-ms", "100"], FLOOR_ENV, rate_hz=10),
         Subject("xclock -update 1", ["xclock", "-update", "1"]),
     ]
@@ -94,7 +94,7 @@ def peers(bin_dir: Path, with_xdaliclock):
 def startup_subjects(bin_dir: Path):
     minimal = str(bin_dir / "minimal-qt-clock")
     return [Subject("Marlix Clock", [str(bin_dir / "marlix-clock")], ours=True),
-            Subject("Minimal Qt clock 1 Hz", [minimal], FLOOR_ENV),
+            Subject(analysis.FLOOR, [minimal], FLOOR_ENV),
             Subject("Minimal Qt clock with a menu bar", [minimal, "--menu"], FLOOR_ENV),
             Subject("xclock -update 1", ["xclock", "-update", "1"])]
 
@@ -412,10 +412,6 @@ def client_phase(c, start_ms, end_ms):
     return entry
 
 
-# The reference whose CPU the goals compare with, measured again round each batch.
-FLOOR = "Minimal Qt clock 1 Hz"
-
-
 def each_alone(ours, peer_rows, size, tools, seconds, settle, work: Path):
     """Every subject by itself on the idle machine, one after another: the figures the goals read.
 
@@ -431,16 +427,16 @@ def each_alone(ours, peer_rows, size, tools, seconds, settle, work: Path):
     on two cores, each second's repaint side by side waits for the others'.
     """
     work.mkdir(parents=True)
-    floor = [s for s in peer_rows if s.label == FLOOR]
-    order = [s for s in peer_rows if s.label != FLOOR] + floor
-    for b in range(0, len(ours), size):
-        order += ours[b:b + size] + floor
+    floor = [s for s in peer_rows if s.label == analysis.FLOOR]
+    order = [s for s in peer_rows if s.label != analysis.FLOOR] + floor
+    for batch in batches(ours, floor, size):
+        order += batch
     sequence = []
     for n, s in enumerate(order, 1):
         log(f"  alone {n}/{len(order)}: {s.label}")
         figures, phases, _ = side_by_side([s], tools, seconds, settle, work / f"{n:02d}")
         sequence.append((s.label, figures.get(s.label), phases.get(s.label)))
-    return analysis.alone_batches(sequence, FLOOR)
+    return analysis.alone_batches(sequence, analysis.FLOOR)
 
 
 def cpus():

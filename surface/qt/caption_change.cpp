@@ -23,17 +23,15 @@ bool standsAlone(const QString& text)
 
 DrawnLabel DrawnLabel::of(const Label& label)
 {
-    return {label.caption(),     label.font(),     label.foreColor(), label.backColor(),    label.alignment(),
-            label.transparent(), label.wordWrap(), isShown(label),    label.clientBounds(), labelArea(label)};
+    return {label.caption(),
+            {label.font(), label.foreColor(), label.backColor(), label.alignment(), label.transparent(),
+             label.wordWrap(), isShown(label), label.clientBounds(), labelArea(label)}};
 }
 
 std::optional<QRectF> changedCharacters(const Label& label, const DrawnLabel& before)
 {
     const DrawnLabel now = DrawnLabel::of(label);
-    if (!now.shown || !before.shown || now.wordWrap || now.font != before.font || now.fore != before.fore ||
-        now.back != before.back || now.alignment != before.alignment || now.transparent != before.transparent ||
-        now.bounds != before.bounds || now.area != before.area)
-        return std::nullopt;
+    if (now.look != before.look || !now.look.shown || now.look.wordWrap) return std::nullopt;
     const QString old = QString::fromStdString(before.caption);
     const QString text = QString::fromStdString(label.caption());
     if (old.size() != text.size() || text.isEmpty() || !standsAlone(old) || !standsAlone(text)) return std::nullopt;
@@ -62,11 +60,12 @@ std::optional<QRectF> changedCharacters(const Label& label, const DrawnLabel& be
     qreal width = lead + changedWidth;
     for (qsizetype i = last + 1; i < text.size(); ++i) width += metrics.horizontalAdvance(text[i]);
 
-    const qreal indent = alignedIndent(label.alignment(), now.area.width(), width);
-    const QPointF origin(now.area.left() + indent + lead, now.area.top() + metrics.ascent());
+    const QRectF& area = now.look.area;
+    const qreal indent = alignedIndent(label.alignment(), area.width(), width);
+    const QPointF origin(area.left() + indent + lead, area.top() + metrics.ascent());
     // The advance the characters take and the ink they leave, which may
     // reach over their neighbours.
-    QRectF changed(origin.x(), now.area.top(), changedWidth, now.area.height());
+    QRectF changed(origin.x(), area.top(), changedWidth, area.height());
     changed |= ink.translated(origin);
     return changed;
 }

@@ -11,15 +11,19 @@ namespace surface::qt {
 // A label as it was drawn: what a change is measured against.
 struct DrawnLabel {
     std::string caption;
-    Font font;
-    Colour fore;
-    Colour back;
-    Alignment alignment;
-    bool transparent;
-    bool wordWrap;
-    bool shown;
-    Rect bounds;
-    QRectF area;  // where its caption was drawn
+    // All else that decides how the caption looks and where it stands.
+    struct Look {
+        Font font;
+        Colour fore;
+        Colour back;
+        Alignment alignment;
+        bool transparent;
+        bool wordWrap;
+        bool shown;
+        Rect bounds;
+        QRectF area;  // where its caption was drawn
+        bool operator==(const Look&) const = default;
+    } look;
 
     static DrawnLabel of(const Label& label);
 };

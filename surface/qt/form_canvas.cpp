@@ -252,7 +252,7 @@ void FormCanvas::controlChanged(const Control& control, const Rect& oldClientAre
     // far leaves the pixels between untouched.
     const qreal margin = overhang(control);
     QRectF before = toPixels(oldClientArea).adjusted(-margin, -margin, margin, margin);
-    if (const auto it = labelsDrawn_.find(&control); it != labelsDrawn_.end()) before |= it->second.area;
+    if (const auto it = labelsDrawn_.find(&control); it != labelsDrawn_.end()) before |= it->second.look.area;
     const QRectF after = drawnArea(control).adjusted(-margin, -margin, margin, margin);
     if (drawn_) rememberArea(control);
     if (before.intersects(after)) {

@@ -111,7 +111,7 @@ class RatioGoals(unittest.TestCase):
 
 
 class AloneBatches(unittest.TestCase):
-    FLOOR = "Minimal Qt clock 1 Hz"
+    FLOOR = analysis.FLOOR
 
     def test_each_batch_is_compared_with_the_floor_on_either_side(self):
         sequence = [

@@ -53,20 +53,26 @@ INSTANTIATE_TEST_SUITE_P(Captions, CaptionChangeTest,
                                            // Wider or narrower: every character moves.
                                            CaptionRow{"9", "10", false}, CaptionRow{"il", "WM", false}));
 
-TEST_F(ViewFixture, ACaptionChangedInLookAsWellIsRepaintedWhole)
+TEST_F(ViewFixture, ACaptionMovedWithItsContainerSinceItWasDrawnIsRepaintedWhole)
 {
+    // The label is not told when its container moves it, so what it was
+    // drawn as no longer says where its characters stand.
     Label* label = nullptr;
+    Picture* box = nullptr;
     Form& form = open("frmCaption", [&](Form& f) {
+        box = &f.add<Picture>("picBox");
+        box->setBounds({px(10), px(10), px(240), px(90)});
         label = &f.add<Label>("lblTime");
+        label->setContainer(box);
         label->designAutoSize(true);
         label->designFont(Font{"Arial", 36, true});
         label->designCaption("37");
-        label->setBounds({px(20), px(20), px(200), px(60)});
+        label->setBounds({px(10), px(10), px(200), px(60)});
     });
     qt::renderClientArea(form);
+    box->setBounds({px(30), px(10), px(240), px(90)});
     QRegion dirty;
     canvasOf(form).setUpdateHook([&](const QRect& r) { dirty += r; });
-    label->setForeColor(Colour(0x0000FF));
     label->setCaption("38");
     EXPECT_TRUE((QRegion(qt::enclosingPixels(qt::labelArea(*label))) - dirty).isEmpty());
 }
