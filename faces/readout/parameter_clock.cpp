@@ -82,7 +82,9 @@ ParameterClock::ParameterClock(Runtime& runtime)
     : Form(runtime, names::Parameter,
            {.caption = "  Parameter", .clientWidth = 4035, .clientHeight = 4230, .backColor = Colour(0x400040)})
 {
-    addTimer1(*this, 100, [this] { Timer1_Timer(); });
+    // Every tick sets the display from the hour, minute and second alone, so
+    // the nine ticks after the first in each second would repeat it.
+    addTimer1(*this, 100, [this] { Timer1_Timer(); }).designShowsWholeSeconds();
     addLogo(*this, "Image1", {3285, 3510, 420, 420}, SquareLogo);
 
     std::array<Label*, 3> labels{};

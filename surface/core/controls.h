@@ -285,6 +285,12 @@ public:
     int interval() const { return interval_; }
     bool timerEnabled() const { return enabled_; }
     void designInterval(int ms) { interval_ = ms; }
+    // For a handler that shows the clock to the second and sets nothing but
+    // what that reading decides: any later tick within the same second would
+    // set everything as it already is, so only the first tick of each second
+    // is taken.
+    bool showsWholeSeconds() const { return showsWholeSeconds_; }
+    void designShowsWholeSeconds() { showsWholeSeconds_ = true; }
 
     std::function<void()> onTimer;
     void fire()
@@ -295,6 +301,7 @@ public:
 private:
     int interval_ = 0;
     bool enabled_ = true;
+    bool showsWholeSeconds_ = false;
 };
 
 }  // namespace surface

@@ -12,6 +12,17 @@ std::int64_t Scheduler::gridPointAfter(std::int64_t intervalMs, std::int64_t t) 
     return (floorDiv(t - phase_, intervalMs) + 1) * intervalMs + phase_;
 }
 
+std::int64_t Scheduler::tickAfter(const Timer& timer, std::int64_t nowMs) const
+{
+    const std::int64_t interval = timer.interval();
+    const std::int64_t next = gridPointAfter(interval, nowMs);
+    if (!timer.showsWholeSeconds()) return next;
+    // The tick just taken read the second of `nowMs` or a later one; a tick
+    // before the next second could show nothing new.
+    const std::int64_t nextSecond = (floorDiv(nowMs, 1000) + 1) * 1000;
+    return std::max(next, gridPointAfter(interval, nextSecond - 1));
+}
+
 void Scheduler::start(Timer& timer, std::int64_t nowMs)
 {
     stop(timer);
@@ -51,7 +62,7 @@ Timer* Scheduler::takeDue(std::int64_t nowMs)
         if (!first || e.due < first->due || (e.due == first->due && e.sequence < first->sequence)) first = &e;
     }
     if (!first) return nullptr;
-    first->due = gridPointAfter(first->timer->interval(), nowMs);
+    first->due = tickAfter(*first->timer, nowMs);
     changed();
     return first->timer;
 }

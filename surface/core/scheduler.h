@@ -14,7 +14,8 @@ class Timer;
 // point at least half an interval after the start; a late tick puts the next
 // one back on the grid instead of catching up; a jump of the clock re-aligns
 // every timer. A 1000 ms timer therefore ticks once in every second, just
-// after the second changes.
+// after the second changes. A timer that shows whole seconds skips the grid
+// points left in the second of its last tick.
 class Scheduler {
 public:
     explicit Scheduler(std::int64_t phaseMs = 0) : phase_(phaseMs) {}
@@ -36,6 +37,8 @@ public:
     std::int64_t gridPointAfter(std::int64_t intervalMs, std::int64_t t) const;  // first point > t
 
 private:
+    std::int64_t tickAfter(const Timer& timer, std::int64_t nowMs) const;
+
     struct Entry {
         Timer* timer;
         std::int64_t due;

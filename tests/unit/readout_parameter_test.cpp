@@ -127,14 +127,16 @@ public:
     int changes = 0;
 };
 
-// Ten ticks a second cost no more than one: after the first tick of a second
-// the other nine find every property already set and report nothing.
+// The display changes within the first tenth of each second and not in the
+// other nine, and the face wakes once a second for it, not ten times.
 TEST_F(ParameterTest, OnlyTheFirstTickOfASecondChangesAnything)
 {
     open(10, 20, 53, 500);
     fp->advanceToTime(10, 20, 54, 950);
     CountingObserver observer;
     face().setObserver(&observer);
+    int ticks = 0;
+    fp->runtime.onTick = [&](const Timer&) { ++ticks; };
 
     int total = 0;
     for (int second = 0; second < 10; ++second) {  // 10:20:55 to 10:21:04, through second 0
@@ -149,6 +151,8 @@ TEST_F(ParameterTest, OnlyTheFirstTickOfASecondChangesAnything)
         }
     }
     face().setObserver(nullptr);
+    fp->runtime.onTick = nullptr;
+    EXPECT_EQ(ticks, 10);
     std::cout << "[ readout  ] frmParameter: " << total << " model changes in 100 ticks over 10 s\n";
     RecordProperty("changesIn10Seconds", total);
 }

@@ -7,10 +7,12 @@ namespace {
 
 class Ticking : public surface::Form {
 public:
-    Ticking(surface::Runtime& rt, int interval, std::vector<surface::TimeReading>& ticks) : Form(rt, "T")
+    Ticking(surface::Runtime& rt, int interval, std::vector<surface::TimeReading>& ticks, bool wholeSeconds = false)
+        : Form(rt, "T")
     {
         auto& timer = add<surface::Timer>("Timer1");
         timer.designInterval(interval);
+        if (wholeSeconds) timer.designShowsWholeSeconds();
         timer.onTimer = [this, &ticks] {
             ticks.push_back(now());
             if (onTick) onTick();
@@ -111,6 +113,44 @@ TEST_F(SchedulerTest, TenthOfASecondTimerStaysOnItsGrid)
     p.advanceBy(1000);
     ASSERT_EQ(ticks.size(), 10u);
     for (const auto& t : ticks) EXPECT_EQ(t.millisecond % 100, 0);
+}
+
+// The first tick is taken as for any timer; after it, the first grid point
+// of each new second, on a grid that need not divide the second, and after a
+// jump of the clock the next grid point, whatever second it reads.
+TEST_F(SchedulerTest, ATimerShowingWholeSecondsTakesTheFirstTickOfEachSecond)
+{
+    struct Tick {
+        int second, ms;
+        bool operator==(const Tick&) const = default;
+    };
+    struct Row {
+        int interval;
+        int openedMs;
+        std::int64_t jumpMs;  // at 1.5 s after opening; 0: none
+        std::vector<Tick> ticks;
+    };
+    const std::vector<Row> rows = {
+        {100, 37, 0, {{0, 100}, {1, 0}, {2, 0}, {3, 0}}},
+        {100, 950, 0, {{1, 0}, {2, 0}, {3, 0}}},
+        {300, 0, 0, {{0, 300}, {1, 200}, {2, 100}, {3, 0}}},
+        {100, 0, -600, {{0, 100}, {1, 0}, {1, 0}, {2, 0}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("every " + std::to_string(row.interval) + " ms, opened at ." + std::to_string(row.openedMs));
+        testing_support::FakePlatform fresh;
+        std::vector<surface::TimeReading> seen;
+        fresh.clock.set(2026, 12, 16, 10, 30, 0, row.openedMs);
+        fresh.runtime.registerForm(
+            "T", [&](surface::Runtime& rt) { return std::make_unique<Ticking>(rt, row.interval, seen, true); });
+        testing_support::Driver(fresh).open("T");
+        fresh.advanceBy(1500);
+        if (row.jumpMs != 0) fresh.jumpTo(fresh.clock.ms() + row.jumpMs);
+        fresh.advanceBy(1500);
+        std::vector<Tick> ticks;
+        for (const auto& t : seen) ticks.push_back({t.second, t.millisecond});
+        EXPECT_EQ(ticks, row.ticks);
+    }
 }
 
 }  // namespace
