@@ -150,6 +150,10 @@ def alone_batches(sequence, reference):
 # client measured again round each batch of faces run alone.
 FLOOR = "Minimal Qt clock 1 Hz"
 
+# The face with the 100 ms timer, which has a goal of its own: it takes only
+# the first tick of each second, but its timer is not a 1 Hz one.
+PARAMETER = "Parameter (100 ms timer)"
+
 # Each goal compares a metric of our faces (one face, or every face of a rate)
 # with a limit: a multiple of a reference's same-run figure, or a number.
 # Ratios are taken within each repeat, then summarised; the verdict reads the
@@ -158,7 +162,7 @@ RATIO_GOALS = [
     # (goal, subjects, metric, reference, limit)
     ("wake-ups <= 1.25x xclock -update 1", "1 Hz", "wakeups", "xclock -update 1", 1.25),
     ("CPU <= 1.2x minimal Qt clock (1 Hz)", "1 Hz", "cpu", FLOOR, 1.2),
-    ("CPU <= 3x minimal Qt clock (1 Hz)", "Parameter (10 Hz)", "cpu", FLOOR, 3.0),
+    ("CPU <= 3x minimal Qt clock (1 Hz)", PARAMETER, "cpu", FLOOR, 3.0),
     ("CPU <= 1.5x Large clock", "Color clock", "cpu", "Large clock", 1.5),
     ("wake-ups <= 1.5x Large clock", "Color clock", "wakeups", "Large clock", 1.5),
 ]

@@ -54,7 +54,7 @@ class Subject:
 FACES = [
     ("Large clock", "frmClockLrg", 1, True),
     ("Medium clock", "frmClockMed", 1, False),
-    ("Parameter (10 Hz)", "frmParameter", 10, True),
+    (analysis.PARAMETER, "frmParameter", 10, True),
     ("Color clock", "frmColor", 1, True),
     ("Small clock", "frmClockSml", 1, False),
     ("Simple clock", "frmSimpleClock", 1, False),

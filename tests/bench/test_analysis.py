@@ -67,7 +67,7 @@ class Percentile(unittest.TestCase):
 SUBJECTS = [
     {"label": "Large clock", "ours": True, "rate_hz": 1, "pixels": True},
     {"label": "Medium clock", "ours": True, "rate_hz": 1, "pixels": False},
-    {"label": "Parameter (10 Hz)", "ours": True, "rate_hz": 10, "pixels": True},
+    {"label": analysis.PARAMETER, "ours": True, "rate_hz": 10, "pixels": True},
     {"label": "xclock -update 1", "ours": False, "rate_hz": 1, "pixels": True},
     {"label": "Minimal Qt clock 1 Hz", "ours": False, "rate_hz": 1, "pixels": True},
 ]
@@ -99,10 +99,10 @@ class RatioGoals(unittest.TestCase):
         rows = self.rows([{}])
         one_hz = {s for g, s in rows if g.startswith("wake-ups <= 1.25x")}
         self.assertEqual(one_hz, {"Large clock", "Medium clock"})
-        self.assertIn(("CPU <= 3x minimal Qt clock (1 Hz)", "Parameter (10 Hz)"), rows)
+        self.assertIn(("CPU <= 3x minimal Qt clock (1 Hz)", analysis.PARAMETER), rows)
         # No Color clock measured: its goals have no row rather than a made-up one.
         self.assertFalse([s for _, s in rows if s == "Color clock"])
-        self.assertEqual(rows[("CPU <= 3x minimal Qt clock (1 Hz)", "Parameter (10 Hz)")]["verdict"], "n/a")
+        self.assertEqual(rows[("CPU <= 3x minimal Qt clock (1 Hz)", analysis.PARAMETER)]["verdict"], "n/a")
 
     def test_startup_compares_medians(self):
         row = analysis.startup_goal({"Marlix Clock": [130, 120, 500], "Minimal Qt clock 1 Hz": [100, 90, 110]})
