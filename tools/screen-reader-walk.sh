@@ -4,8 +4,8 @@
 # and prints the accessible tree (role, name, description, label relations) of
 # the Large clock, the About window (opened by Alt+A), the Stop Watch after a
 # start and a stop pressed through the accessibility actions, the Number
-# Systems face, and the Simple Military face with the Set Timer dialog opened
-# by Enter on its time box.
+# Systems and Parameter faces, and the Simple Military face with the Set Timer
+# dialog opened by Enter on its time box.
 #
 #   tools/screen-reader-walk.sh [BUILD_DIR] [DISPLAY]     (defaults: build :12)
 #
@@ -110,4 +110,5 @@ walk "" ""
 walk "" alt+a
 walk frmStopWatch "" "Stop Watch" "Start Now" "Stop Watch" "Stop Now"
 walk frmNumSysTime ""
+walk frmParameter ""
 walk frmSimpleClock Return
