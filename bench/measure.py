@@ -488,7 +488,9 @@ def main():
     parser.add_argument("--repeats", type=int, help="repeats of the idle run side by side")
     parser.add_argument("--loaded-repeats", type=int)
     parser.add_argument("--duration", type=int, help="seconds measured in each run side by side")
-    parser.add_argument("--settle", type=int, default=8, help="seconds after launch before measuring")
+    # A text box's caret blinks for 10 s after its window opens (and after each
+    # key), twice a second: a start-up cost, not a running clock's.
+    parser.add_argument("--settle", type=int, default=12, help="seconds after launch before measuring")
     parser.add_argument("--startup-runs", type=int)
     parser.add_argument("--batch", type=int, help="our faces per batch, alone and side by side")
     parser.add_argument("--faces", type=int, help="measure the first N faces")
