@@ -145,8 +145,7 @@ void ParameterClock::DisplayMinute()
 // yellow and, from S = 2 on, the square before it purple. The squares of the
 // seconds already passed stay shown, so the frame fills as the minute goes.
 // Only the end state of each tick is set: square 0 is never left shown, so it
-// is not shown and hidden again within one tick, and the nine later ticks of
-// a second set nothing that is not already so.
+// is not shown and hidden again within one tick.
 void ParameterClock::DisplaySecond()
 {
     const int s = now().second;

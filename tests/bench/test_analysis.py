@@ -69,7 +69,7 @@ SUBJECTS = [
     {"label": "Medium clock", "ours": True, "rate_hz": 1, "pixels": False},
     {"label": analysis.PARAMETER, "ours": True, "rate_hz": 10, "pixels": True},
     {"label": "xclock -update 1", "ours": False, "rate_hz": 1, "pixels": True},
-    {"label": "Minimal Qt clock 1 Hz", "ours": False, "rate_hz": 1, "pixels": True},
+    {"label": analysis.FLOOR, "ours": False, "rate_hz": 1, "pixels": True},
 ]
 
 
@@ -80,9 +80,9 @@ class RatioGoals(unittest.TestCase):
     def test_ratios_are_taken_within_each_run_and_judged_on_their_median(self):
         runs = [
             {"Large clock": {"wakeups": 1.2, "cpu": 0.05}, "xclock -update 1": {"wakeups": 1.0},
-             "Minimal Qt clock 1 Hz": {"cpu": 0.05}},
+             analysis.FLOOR: {"cpu": 0.05}},
             {"Large clock": {"wakeups": 2.8, "cpu": 0.09}, "xclock -update 1": {"wakeups": 2.0},
-             "Minimal Qt clock 1 Hz": {"cpu": 0.10}},
+             analysis.FLOOR: {"cpu": 0.10}},
             {"Large clock": {"wakeups": 1.3}, "xclock -update 1": {"wakeups": 1.0}},
         ]
         rows = self.rows(runs)
@@ -105,35 +105,33 @@ class RatioGoals(unittest.TestCase):
         self.assertEqual(rows[("CPU <= 3x minimal Qt clock (1 Hz)", analysis.PARAMETER)]["verdict"], "n/a")
 
     def test_startup_compares_medians(self):
-        row = analysis.startup_goal({"Marlix Clock": [130, 120, 500], "Minimal Qt clock 1 Hz": [100, 90, 110]})
+        row = analysis.startup_goal({"Marlix Clock": [130, 120, 500], analysis.FLOOR: [100, 90, 110]})
         self.assertAlmostEqual(row["ratio"], 1.3)
         self.assertEqual(row["verdict"], "FAIL")
 
 
 class AloneBatches(unittest.TestCase):
-    FLOOR = analysis.FLOOR
-
     def test_each_batch_is_compared_with_the_floor_on_either_side(self):
         sequence = [
             ("xclock -update 1", {"cpu": 0.01, "wakeups": 1.0}, "xclock's seconds"),
-            (self.FLOOR, {"cpu": 0.020, "wakeups": 1.0}, "floor's first seconds"),
+            (analysis.FLOOR, {"cpu": 0.020, "wakeups": 1.0}, "floor's first seconds"),
             ("Large clock", {"cpu": 0.022, "wakeups": 1.0}, "Large clock's seconds"),
-            (self.FLOOR, {"cpu": 0.030, "wakeups": 1.2}, "floor's second seconds"),
+            (analysis.FLOOR, {"cpu": 0.030, "wakeups": 1.2}, "floor's second seconds"),
             ("Medium clock", {"cpu": 0.015, "wakeups": 1.0}, "Medium clock's seconds"),
-            (self.FLOOR, None, "the floor ended early"),
+            (analysis.FLOOR, None, "the floor ended early"),
         ]
-        runs = analysis.alone_batches(sequence, self.FLOOR)
+        runs = analysis.alone_batches(sequence, analysis.FLOOR)
         self.assertEqual(len(runs), 2)
         first, second = runs
-        self.assertAlmostEqual(first["figures"][self.FLOOR]["cpu"], 0.025)
-        self.assertAlmostEqual(first["figures"][self.FLOOR]["wakeups"], 1.1)
+        self.assertAlmostEqual(first["figures"][analysis.FLOOR]["cpu"], 0.025)
+        self.assertAlmostEqual(first["figures"][analysis.FLOOR]["wakeups"], 1.1)
         # A reading that is missing leaves the one that was taken.
-        self.assertAlmostEqual(second["figures"][self.FLOOR]["cpu"], 0.030)
-        self.assertEqual(set(second["figures"]), {"xclock -update 1", "Medium clock", self.FLOOR})
+        self.assertAlmostEqual(second["figures"][analysis.FLOOR]["cpu"], 0.030)
+        self.assertEqual(set(second["figures"]), {"xclock -update 1", "Medium clock", analysis.FLOOR})
         # A peer measured once counts its seconds once.
         self.assertEqual(first["phases"]["xclock -update 1"], "xclock's seconds")
         self.assertNotIn("xclock -update 1", second["phases"])
-        self.assertEqual(second["phases"][self.FLOOR], "floor's second seconds")
+        self.assertEqual(second["phases"][analysis.FLOOR], "floor's second seconds")
         ratios = {(r["goal"], r["subject"]): r["ratio"]
                   for r in analysis.ratio_goals(SUBJECTS, [run["figures"] for run in runs])}
         self.assertAlmostEqual(ratios[("CPU <= 1.2x minimal Qt clock (1 Hz)", "Large clock")]["median"], 0.88)
@@ -141,7 +139,7 @@ class AloneBatches(unittest.TestCase):
 
     def test_without_the_floor_every_reading_is_one_run(self):
         sequence = [("Large clock", {"cpu": 0.02}, "a"), ("Medium clock", {"cpu": 0.01}, "b")]
-        self.assertEqual(analysis.alone_batches(sequence, self.FLOOR),
+        self.assertEqual(analysis.alone_batches(sequence, analysis.FLOOR),
                          [{"figures": {"Large clock": {"cpu": 0.02}, "Medium clock": {"cpu": 0.01}},
                            "phases": {"Large clock": "a", "Medium clock": "b"}}])
 

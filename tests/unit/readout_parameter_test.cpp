@@ -153,7 +153,7 @@ TEST_F(ParameterTest, OnlyTheFirstTickOfASecondChangesAnything)
     face().setObserver(nullptr);
     fp->runtime.onTick = nullptr;
     EXPECT_EQ(ticks, 10);
-    std::cout << "[ readout  ] frmParameter: " << total << " model changes in 100 ticks over 10 s\n";
+    std::cout << "[ readout  ] frmParameter: " << total << " model changes in 10 s\n";
     RecordProperty("changesIn10Seconds", total);
 }
 
