@@ -130,27 +130,50 @@ void FormCanvas::createWidget(Control& control)
     syncWidget(control);
 }
 
+FormCanvas::WidgetLook FormCanvas::WidgetLook::of(const Control& control)
+{
+    WidgetLook look{enclosingPixels(toPixels(control.clientBounds())), control.enabled(), isShown(control)};
+    if (control.kind() == ControlKind::TextBox) {
+        const auto& box = static_cast<const TextBox&>(control);
+        look.font = box.font();
+        look.base = box.backColor();
+        look.text = box.foreColor();
+        look.alignment = box.alignment();
+    } else {
+        const auto& button = static_cast<const Button&>(control);
+        look.font = button.font();
+        if (button.graphical()) look.button = button.backColor();
+    }
+    return look;
+}
+
 void FormCanvas::syncWidget(const Control& control)
 {
     QWidget* widget = widgetFor(control);
     if (!widget) return;
-    widget->setGeometry(enclosingPixels(toPixels(control.clientBounds())));
-    widget->setEnabled(control.enabled());
-    QPalette palette = widget->palette();
-    if (control.kind() == ControlKind::TextBox) {
-        const auto& box = static_cast<const TextBox&>(control);
-        auto* edit = static_cast<QLineEdit*>(widget);
-        palette.setColor(QPalette::Base, toQColor(box.backColor()));
-        palette.setColor(QPalette::Text, toQColor(box.foreColor()));
-        edit->setFont(toQFont(box.font()));
-        edit->setAlignment(toQtAlignment(box.alignment()) | Qt::AlignVCenter);
-    } else {
-        const auto& button = static_cast<const Button&>(control);
-        if (button.graphical()) palette.setColor(QPalette::Button, toQColor(button.backColor()));
-        widget->setFont(toQFont(button.font()));
+    const WidgetLook now = WidgetLook::of(control);
+    const auto given = widgetLooks_.find(&control);
+    const WidgetLook* before = given == widgetLooks_.end() ? nullptr : &given->second;
+    // Only what changed is set: the toolkit's font and palette setters work
+    // the widget's font or palette out again from its parents and repaint it
+    // even when given the value it has, and a face may set a text box's
+    // colours every second.
+    const auto changed = [before, &now](auto WidgetLook::*part) { return !before || before->*part != now.*part; };
+    if (changed(&WidgetLook::geometry)) widget->setGeometry(now.geometry);
+    if (changed(&WidgetLook::enabled)) widget->setEnabled(now.enabled);
+    if (changed(&WidgetLook::font)) widget->setFont(toQFont(now.font));
+    if (changed(&WidgetLook::alignment))
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->setAlignment(toQtAlignment(now.alignment) | Qt::AlignVCenter);
+    if (changed(&WidgetLook::base) || changed(&WidgetLook::text) || changed(&WidgetLook::button)) {
+        QPalette palette = widget->palette();
+        if (now.base) palette.setColor(QPalette::Base, toQColor(*now.base));
+        if (now.text) palette.setColor(QPalette::Text, toQColor(*now.text));
+        if (now.button) palette.setColor(QPalette::Button, toQColor(*now.button));
+        widget->setPalette(palette);
     }
-    widget->setPalette(palette);
-    widget->setVisible(isShown(control));
+    if (changed(&WidgetLook::shown)) widget->setVisible(now.shown);
+    widgetLooks_.insert_or_assign(&control, now);
 }
 
 QWidget* FormCanvas::widgetFor(const Control& control) const

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -76,6 +78,7 @@ private:
     // end on whole device pixels.
     bool drawsLinesAlone();
     void createWidget(Control& control);
+    // Sets on a control's widget what of its look changed since the last time.
     void syncWidget(const Control& control);
     void rememberArea(const Control& control);
     void labelChanged(const Label& label);
@@ -85,6 +88,19 @@ private:
     Runtime& runtime_;
     std::unordered_map<const Control*, QWidget*> widgets_;
     std::unordered_map<QObject*, Control*> widgetControls_;
+    // What each widget was last given from its control.
+    struct WidgetLook {
+        QRect geometry;
+        bool enabled = true;
+        bool shown = true;
+        Font font;
+        std::optional<Colour> base;    // a text box's back colour
+        std::optional<Colour> text;    // a text box's fore colour
+        std::optional<Colour> button;  // a graphical button's back colour
+        Alignment alignment = Alignment::Left;
+        static WidgetLook of(const Control& control);
+    };
+    std::unordered_map<const Control*, WidgetLook> widgetLooks_;
     // Each label as last drawn: its old place when the caption changes its
     // width, and its old caption, so that a caption changed in a few of its
     // characters repaints those alone. Kept from the first frame on, so a
