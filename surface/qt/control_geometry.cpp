@@ -6,9 +6,11 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
+#include "character_metrics.h"
 #include "qt_style.h"
 #include "surface/core/form.h"
 #include "text_breaks.h"
@@ -59,7 +61,8 @@ struct LaidOut {
 LaidOut layOut(const Label& label, qreal wrapWidth)
 {
     const QString text = captionText(label);
-    const QFontMetricsF metrics(toQFont(label.font()));
+    CharacterMetrics& characters = CharacterMetrics::of(toQFont(label.font()));
+    const QFontMetricsF& metrics = characters.metrics();
     LaidOut result;
     if (label.wordWrap()) {
         QStringList lines;
@@ -74,7 +77,10 @@ LaidOut layOut(const Label& label, qreal wrapWidth)
     qreal width = wrapWidth;  // wrapped text keeps its width and grows downwards
     if (!label.wordWrap()) {
         width = 0;
-        for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+        for (const QString& line : lines) {
+            const std::optional<qreal> kept = characters.lineAdvance(line);
+            width = std::max(width, kept ? *kept : metrics.horizontalAdvance(line));
+        }
         width = std::ceil(width);
     }
     result.size = QSizeF(width, height);

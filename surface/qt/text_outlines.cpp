@@ -1,10 +1,10 @@
 #include "text_outlines.h"
 
-#include <QFontMetricsF>
 #include <QtGlobal>
 #include <cmath>
 #include <optional>
 
+#include "character_metrics.h"
 #include "control_geometry.h"
 #include "qt_style.h"
 
@@ -46,9 +46,21 @@ const TextOutlines::Outline& TextOutlines::outline(const QString& line, const QF
     Key key{line, font.family(), font.pixelSize(), font.bold()};
     if (const auto it = outlines_.constFind(key); it != outlines_.cend()) return *it;
     if (outlines_.size() >= Limit) outlines_.clear();
-    const QFontMetricsF metrics(font);
-    Outline made{QPainterPath(), metrics.horizontalAdvance(line), metrics.ascent()};
-    made.path.addText(QPointF(0, 0), font, line);
+    CharacterMetrics& characters = CharacterMetrics::of(font);
+    Outline made{QPainterPath(), *characters.lineAdvance(line), characters.metrics().ascent()};
+    if (line.size() == 1) {
+        made.path.addText(QPointF(0, 0), font, line);
+    } else {
+        // The characters stand where a laid-out line puts them, so the line
+        // is put together from their kept outlines: a new caption of known
+        // characters loads no glyph.
+        made.path.setFillRule(Qt::WindingFill);
+        qreal x = 0;
+        for (const QChar c : line) {
+            made.path.addPath(outline(QString(c), font).path.translated(x, 0));
+            x += characters.advance(c);
+        }
+    }
     return *outlines_.insert(std::move(key), std::move(made));
 }
 
@@ -72,13 +84,14 @@ std::optional<QPointF> TextOutlines::keptPlace(const QTransform& toDevice, QPoin
 
 void TextOutlines::draw(QPainter& painter, const QRectF& area, Alignment alignment, const QString& line)
 {
+    // Characters laid out together (a combining mark over its letter) are
+    // placed as the outline of the whole line does not place them.
+    const auto drawn = [&] { painter.drawText(area, static_cast<int>(toQtAlignment(alignment) | Qt::AlignTop), line); };
+    if (!CharacterMetrics::of(painter.font()).standsAlone(line)) return drawn();
     const Outline& shape = outline(line, painter.font());
     const qreal indent = alignedIndent(alignment, area.width(), shape.advance);
     const std::optional<QPointF> place = keptPlace(painter.deviceTransform(), area.topLeft(), indent);
-    if (!place) {
-        painter.drawText(area, static_cast<int>(toQtAlignment(alignment) | Qt::AlignTop), line);
-        return;
-    }
+    if (!place) return drawn();
     const QPointF baseline(place->x(), place->y() + shape.ascent);
     painter.translate(baseline);
     painter.fillPath(shape.path, painter.pen().color());

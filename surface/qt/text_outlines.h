@@ -53,6 +53,7 @@ private:
     };
 
     TextOutlines() = default;
+    // The outline of a line whose characters stand alone in `font`.
     const Outline& outline(const QString& line, const QFont& font);
 
     QHash<Key, Outline> outlines_;

@@ -1,6 +1,7 @@
 // Large text filled from its kept outline is, pixel for pixel, the text drawn
 // on the spot: at each alignment, at places between pixels, at the pixel
-// ratios a desktop uses, and the second time from the outline kept.
+// ratios a desktop uses, and the second time from the outline kept; a line
+// of characters kept from other lines is put together from theirs.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -22,7 +23,7 @@ struct OutlineRow {
     surface::Alignment alignment;
     QPointF corner;  // of the text's area, in logical pixels
     qreal ratio;
-    bool kept;  // whether the kept outline is filled, rather than the text drawn
+    bool kept;  // whether the text's place lets a kept outline be filled there
 };
 
 class TextOutlinesTest : public ::testing::TestWithParam<OutlineRow> {};
@@ -71,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                       OutlineRow{"59", 63, true, surface::Alignment::Left, QPointF(0, 0), 1.0, true},
                       OutlineRow{"12:00", 54, false, surface::Alignment::Right, QPointF(1, 2), 1.0, true},
                       OutlineRow{"46", 36, true, surface::Alignment::Center, QPointF(3.5, 1), 2.0, true},
+                      // Put together from the outlines of "07", "59" and "12:00" kept above.
+                      OutlineRow{"09:57", 54, false, surface::Alignment::Right, QPointF(1, 2), 1.0, true},
+                      // A combining mark, placed by laying out the line: it is drawn.
+                      OutlineRow{"e\xCC\x81", 63, true, surface::Alignment::Left, QPointF(0, 0), 1.0, true},
                       OutlineRow{"AM", 63, true, surface::Alignment::Center, QPointF(2.4, 6), 1.0, false},
                       OutlineRow{"38", 63, true, surface::Alignment::Center, QPointF(5, 6), 1.5, false},
                       OutlineRow{"07", 63, true, surface::Alignment::Center, QPointF(2.4, 3.7), 1.0, false}));
