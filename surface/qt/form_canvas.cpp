@@ -155,7 +155,7 @@ void FormCanvas::syncWidget(const Control& control)
     const auto given = widgetLooks_.find(&control);
     const WidgetLook* before = given == widgetLooks_.end() ? nullptr : &given->second;
     // Only what changed is set: the toolkit's font and palette setters work
-    // the widget's font or palette out again from its parents and repaint it
+    // the widget's font or palette out again from its parents at every call,
     // even when given the value it has, and a face may set a text box's
     // colours every second.
     const auto changed = [before, &now](auto WidgetLook::*part) { return !before || before->*part != now.*part; };

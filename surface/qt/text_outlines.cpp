@@ -84,8 +84,8 @@ std::optional<QPointF> TextOutlines::keptPlace(const QTransform& toDevice, QPoin
 
 void TextOutlines::draw(QPainter& painter, const QRectF& area, Alignment alignment, const QString& line)
 {
-    // Characters laid out together (a combining mark over its letter) are
-    // placed as the outline of the whole line does not place them.
+    // A line whose characters are laid out together (a combining mark over
+    // its letter) is drawn: its outline sets them otherwise than drawing does.
     const auto drawn = [&] { painter.drawText(area, static_cast<int>(toQtAlignment(alignment) | Qt::AlignTop), line); };
     if (!CharacterMetrics::of(painter.font()).standsAlone(line)) return drawn();
     const Outline& shape = outline(line, painter.font());

@@ -15,7 +15,8 @@ namespace surface::qt {
 // outlines, which the font library loads and hints afresh at every draw:
 // the costliest part of a second's repaint for a face of large numerals,
 // which shows the same few captions over and over. Keeps each such line's
-// outline, so that a repaint only fills it: the same pixels as drawing it.
+// outline, put together from its characters' kept outlines, so that a repaint
+// only fills it: the same pixels as drawing it.
 class TextOutlines {
 public:
     static TextOutlines& instance();
