@@ -44,11 +44,9 @@ std::optional<QRectF> changedCharacters(const Label& label, const DrawnLabel& be
         oldWidth += metrics.advance(old[i]);
     }
     if (changedWidth != oldWidth) return std::nullopt;
-    qreal width = lead + changedWidth;
-    for (qsizetype i = last + 1; i < text.size(); ++i) width += metrics.advance(text[i]);
 
     const QRectF& area = now.look.area;
-    const qreal indent = alignedIndent(label.alignment(), area.width(), width);
+    const qreal indent = alignedIndent(label.alignment(), area.width(), *metrics.lineAdvance(text));
     const QPointF origin(area.left() + indent + lead, area.top() + metrics.metrics().ascent());
     // The advance the characters take and the ink they leave, which may
     // reach over their neighbours.

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutlineRow{"59", 63, true, surface::Alignment::Left, QPointF(0, 0), 1.0, true},
                       OutlineRow{"12:00", 54, false, surface::Alignment::Right, QPointF(1, 2), 1.0, true},
                       OutlineRow{"46", 36, true, surface::Alignment::Center, QPointF(3.5, 1), 2.0, true},
-                      // Put together from the outlines of "07", "59" and "12:00" kept above.
+                      // Its "0" and ":" kept from "12:00" above, the rest loaded now.
                       OutlineRow{"09:57", 54, false, surface::Alignment::Right, QPointF(1, 2), 1.0, true},
                       // A combining mark, placed by laying out the line: it is drawn.
                       OutlineRow{"e\xCC\x81", 63, true, surface::Alignment::Left, QPointF(0, 0), 1.0, true},
