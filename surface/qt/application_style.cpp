@@ -7,6 +7,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QVariant>
+#include <QWidget>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -14,6 +16,16 @@
 namespace surface::qt {
 
 namespace {
+
+// The colour a text box fills its rectangle with before its frame, if any.
+constexpr const char* BackdropProperty = "marlixTextBoxBackdrop";
+
+std::optional<QColor> backdropOf(const QWidget* box)
+{
+    const QVariant colour = box ? box->property(BackdropProperty) : QVariant();
+    if (!colour.isValid()) return std::nullopt;
+    return colour.value<QColor>();
+}
 
 // What a text box's frame looks like: its size, state, line and the colours
 // of its palette. By the colours, not the palette's identity: a widget gets a
@@ -56,6 +68,10 @@ public:
                        const QWidget* widget) const override
     {
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        // The panel covers the box's whole rectangle, so its corners get the
+        // box's backdrop here, as the window would have painted it.
+        if (element == PE_PanelLineEdit)
+            if (const std::optional<QColor> backdrop = backdropOf(widget)) painter->fillRect(option->rect, *backdrop);
         const bool copyable = element == PE_PanelLineEdit && frame && !option->rect.isEmpty() &&
                               painter->deviceTransform().type() <= QTransform::TxTranslate;
         const QString key = copyable ? frameKey(*frame) : QString();
@@ -99,6 +115,16 @@ private:
 QStyle* makeApplicationStyle(QStyle* base)
 {
     return new ApplicationStyle(base);
+}
+
+void setTextBoxBackdrop(QWidget& box, std::optional<QColor> behind)
+{
+    if (!dynamic_cast<const ApplicationStyle*>(box.style())) behind.reset();
+    if (backdropOf(&box) == behind) return;
+    box.setProperty(BackdropProperty, behind ? QVariant(*behind) : QVariant());
+    // Nothing to repaint now: the pixels are the same either way, and a
+    // control that comes under the box repaints its own area, box and all.
+    box.setAttribute(Qt::WA_OpaquePaintEvent, behind.has_value());
 }
 
 void useApplicationStyle()

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "activation_change.h"
+#include "application_style.h"
 #include "control_geometry.h"
 #include "form_painter.h"
 #include "qt_style.h"
@@ -174,6 +175,33 @@ void FormCanvas::syncWidget(const Control& control)
     }
     if (changed(&WidgetLook::shown)) widget->setVisible(now.shown);
     widgetLooks_.insert_or_assign(&control, now);
+    if (control.kind() == ControlKind::TextBox && changed(&WidgetLook::geometry)) refreshBackdrop(*widget);
+}
+
+void FormCanvas::refreshBackdrop(QWidget& box) const
+{
+    // Known from the first frame on, when the labels' places are: a label's
+    // text is not laid out before the window can appear.
+    if (!form_ || !drawn_) return;
+    const QRectF area(box.geometry());
+    for (const auto& control : form_->controls()) {
+        if (isWidgetKind(*control) || control->kind() == ControlKind::Timer || !isShown(*control)) continue;
+        const auto label = labelsDrawn_.find(control.get());
+        const QRectF drawn = label != labelsDrawn_.end() ? label->second.look.area : drawnArea(*control);
+        const qreal margin = overhang(*control);
+        if (drawn.adjusted(-margin, -margin, margin, margin).intersects(area)) {
+            setTextBoxBackdrop(box, std::nullopt);
+            return;
+        }
+    }
+    setTextBoxBackdrop(box, toQColor(form_->design().backColor));
+}
+
+void FormCanvas::refreshBackdrops(const QRectF& changedArea)
+{
+    for (const auto& [control, widget] : widgets_)
+        if (control->kind() == ControlKind::TextBox && changedArea.intersects(QRectF(widget->geometry())))
+            refreshBackdrop(*widget);
 }
 
 QWidget* FormCanvas::widgetFor(const Control& control) const
@@ -204,6 +232,9 @@ bool FormCanvas::eventFilter(QObject* watched, QEvent* event)
         if (!guard) return true;
     }
     if (event->type() == QEvent::KeyPress && keyPressed(*it->second, static_cast<QKeyEvent&>(*event))) return true;
+    // Whether a text box can paint its own corners depends on its style.
+    if (event->type() == QEvent::StyleChange && it->second->kind() == ControlKind::TextBox)
+        refreshBackdrop(*static_cast<QWidget*>(watched));
     return QWidget::eventFilter(watched, event);
 }
 
@@ -267,6 +298,8 @@ void FormCanvas::controlChanged(const Control& control, const Rect& oldClientAre
         if (!isShown(control)) linesShown_.erase(&control);
         if (oldClientArea == control.clientBounds()) {
             // A line that came or went: only what lies under its stroke.
+            const qreal margin = overhang(control);
+            refreshBackdrops(drawnArea(control).adjusted(-margin, -margin, margin, margin));
             requestStroke(static_cast<const Line&>(control), came);
             return;
         }
@@ -278,6 +311,7 @@ void FormCanvas::controlChanged(const Control& control, const Rect& oldClientAre
     if (const auto it = labelsDrawn_.find(&control); it != labelsDrawn_.end()) before |= it->second.look.area;
     const QRectF after = drawnArea(control).adjusted(-margin, -margin, margin, margin);
     if (drawn_) rememberArea(control);
+    refreshBackdrops(before | after);
     if (before.intersects(after)) {
         requestUpdate(before | after);
     } else {
@@ -362,6 +396,8 @@ void FormCanvas::paintEvent(QPaintEvent* event)
             if (control->kind() == ControlKind::Line && isShown(*control)) linesShown_.insert(control.get());
         }
         drawn_ = true;
+        for (const auto& [control, widget] : widgets_)
+            if (control->kind() == ControlKind::TextBox) refreshBackdrop(*widget);
     }
     QPainter painter(this);
     if (renderingAside_) {

@@ -80,6 +80,11 @@ private:
     void createWidget(Control& control);
     // Sets on a control's widget what of its look changed since the last time.
     void syncWidget(const Control& control);
+    // Tells a text box the colour behind it when only the form's background
+    // lies there, so that it paints its corners itself; then each text box
+    // over an area where a drawn control changed, came or went.
+    void refreshBackdrop(QWidget& box) const;
+    void refreshBackdrops(const QRectF& changedArea);
     void rememberArea(const Control& control);
     void labelChanged(const Label& label);
     bool keyPressed(Control& control, const QKeyEvent& key);
