@@ -347,7 +347,8 @@ def read_ticks(path: Path, window):
     if not path.exists():
         return []
     stamps = []
-    for line in path.read_text().splitlines():
+    # A client stopped by a signal leaves its log's unused room as zero bytes.
+    for line in path.read_text().rstrip("\0").splitlines():
         parts = line.split()
         if len(parts) >= 2 and parts[1] == window:
             stamps.append(int(parts[0]))

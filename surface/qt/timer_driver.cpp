@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -35,7 +36,7 @@ TimerDriver::TimerDriver(Runtime& runtime, QObject* parent) : QObject(parent), r
     lastClockNs_ = runtime_.clock().now().localNs();
     lastMonotonicNs_ = monotonicNs();
     // MARLIX_TICK_LOG=<path> records each tick, for measuring how punctual they are.
-    if (const char* path = std::getenv("MARLIX_TICK_LOG"); path && *path) tickLog_ = std::fopen(path, "a");
+    if (const char* path = std::getenv("MARLIX_TICK_LOG"); path && *path) tickLog_ = MappedLog::open(path);
     if (tickLog_) runtime_.onTick = [this](const Timer& timer) { logTick(timer); };
     runtime_.scheduler().onChanged = [this] { arm(); };
     arm();
@@ -45,7 +46,6 @@ TimerDriver::~TimerDriver()
 {
     runtime_.scheduler().onChanged = nullptr;
     runtime_.onTick = nullptr;
-    if (tickLog_) std::fclose(tickLog_);
     delete expiry_;  // stops watching before the descriptor goes
     close(timerFd_);
 }
@@ -108,15 +108,13 @@ void TimerDriver::arm()
 
 void TimerDriver::logTick(const Timer& timer)
 {
-    const std::int64_t ms = QDateTime::currentMSecsSinceEpoch();
-    std::fprintf(tickLog_, "%lld %s %s\n", static_cast<long long>(ms), timer.form().name().c_str(),
-                 timer.qualifiedName().c_str());
-    // Written out at the first tick of each second, which is the one a reader
-    // of the log times: a face that ticks ten times a second then writes once,
-    // not ten times, and the log costs a measured face little of its own.
-    if (ms / 1000 == loggedSecond_) return;
-    loggedSecond_ = ms / 1000;
-    std::fflush(tickLog_);
+    // Into a mapped file, with no system call: a write each second was a
+    // measurable part of a quiet face's CPU, which the log is there to measure.
+    char line[256];
+    const int length =
+        std::snprintf(line, sizeof line, "%lld %s %s\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
+                      timer.form().name().c_str(), timer.qualifiedName().c_str());
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof line) tickLog_->append({line, std::size_t(length)});
 }
 
 }  // namespace surface::qt

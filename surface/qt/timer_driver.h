@@ -3,9 +3,10 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <optional>
 
+#include "mapped_log.h"
 #include "surface/core/runtime.h"
 
 namespace surface::qt {
@@ -46,8 +47,7 @@ private:
     std::int64_t lastClockNs_ = 0;          // the last reading, in local nanoseconds
     std::int64_t lastMonotonicNs_ = 0;      // when the clock read it
     std::optional<std::int64_t> armedFor_;  // the due time the timer is armed for, if it is
-    std::FILE* tickLog_ = nullptr;
-    std::int64_t loggedSecond_ = -1;  // of the tick last written out
+    std::unique_ptr<MappedLog> tickLog_;
 };
 
 }  // namespace surface::qt
