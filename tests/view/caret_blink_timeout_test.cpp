@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <chrono>
 
+#include "paint_counter.h"
 #include "surface/qt/caret_blink_timeout.h"
 
 namespace view_tests {
@@ -21,19 +22,6 @@ using surface::qt::CaretBlinkTimeout;
 // sees many blinks and the rest within a second.
 constexpr int FastFlashTime = 100;
 constexpr auto ShortTimeout = 200ms;
-
-// Counts the paints of one widget: a blinking caret repaints its box.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 class CaretBlinkTimeoutTest : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 #include <memory>
 
+#include "paint_counter.h"
 #include "surface/qt/application_style.h"
 #include "view_fixture.h"
 
@@ -18,18 +19,6 @@ namespace view_tests {
 namespace {
 
 using namespace surface;
-
-class PaintCount : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // Where the disc is once the window is on screen, and whether the canvas
 // must then paint under the box when only the box changes.
@@ -99,7 +88,7 @@ TEST_P(TextBoxBackdropTest, TheBoxLooksAsOverThePaintedCanvas)
     disc->setVisible(arrangement.discShown);
     settle();
 
-    PaintCount onCanvas;
+    PaintCounter onCanvas;
     window->canvas()->installEventFilter(&onCanvas);
     box->setText("10:30:01");
     settle();
