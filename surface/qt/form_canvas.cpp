@@ -26,13 +26,15 @@ namespace {
 
 constexpr qreal Px = TwipsPerPixel;
 
-// How far a control's old look may reach beyond its rectangle.
-qreal overhang(const Control& control)
+// `area` of a control, widened by how far its old look may reach beyond its
+// rectangle.
+QRectF widened(const Control& control, const QRectF& area)
 {
     constexpr qreal antialias = 1.0;
-    if (control.kind() == ControlKind::Shape) return static_cast<const Shape&>(control).borderWidth() + antialias;
-    if (control.kind() == ControlKind::Line) return static_cast<const Line&>(control).width() / 2.0 + 2 * antialias;
-    return antialias;
+    qreal margin = antialias;
+    if (control.kind() == ControlKind::Shape) margin = static_cast<const Shape&>(control).borderWidth() + antialias;
+    if (control.kind() == ControlKind::Line) margin = static_cast<const Line&>(control).width() / 2.0 + 2 * antialias;
+    return area.adjusted(-margin, -margin, margin, margin);
 }
 
 bool isWidgetKind(const Control& c)
@@ -188,8 +190,7 @@ void FormCanvas::refreshBackdrop(QWidget& box) const
         if (isWidgetKind(*control) || control->kind() == ControlKind::Timer || !isShown(*control)) continue;
         const auto label = labelsDrawn_.find(control.get());
         const QRectF drawn = label != labelsDrawn_.end() ? label->second.look.area : drawnArea(*control);
-        const qreal margin = overhang(*control);
-        if (drawn.adjusted(-margin, -margin, margin, margin).intersects(area)) {
+        if (widened(*control, drawn).intersects(area)) {
             setTextBoxBackdrop(box, std::nullopt);
             return;
         }
@@ -286,9 +287,8 @@ void FormCanvas::controlChanged(const Control& control, const Rect& oldClientAre
         const auto drawn = labelsDrawn_.find(&control);
         if (drawn_ && drawn != labelsDrawn_.end()) {
             if (const std::optional<QRectF> part = changedCharacters(label, drawn->second)) {
-                const qreal margin = overhang(control);
                 rememberArea(control);
-                requestUpdate(part->adjusted(-margin, -margin, margin, margin));
+                requestUpdate(widened(control, *part));
                 return;
             }
         }
@@ -298,18 +298,16 @@ void FormCanvas::controlChanged(const Control& control, const Rect& oldClientAre
         if (!isShown(control)) linesShown_.erase(&control);
         if (oldClientArea == control.clientBounds()) {
             // A line that came or went: only what lies under its stroke.
-            const qreal margin = overhang(control);
-            refreshBackdrops(drawnArea(control).adjusted(-margin, -margin, margin, margin));
+            refreshBackdrops(widened(control, drawnArea(control)));
             requestStroke(static_cast<const Line&>(control), came);
             return;
         }
     }
     // The old place and the new one, each on its own: a control that moves
     // far leaves the pixels between untouched.
-    const qreal margin = overhang(control);
-    QRectF before = toPixels(oldClientArea).adjusted(-margin, -margin, margin, margin);
+    QRectF before = widened(control, toPixels(oldClientArea));
     if (const auto it = labelsDrawn_.find(&control); it != labelsDrawn_.end()) before |= it->second.look.area;
-    const QRectF after = drawnArea(control).adjusted(-margin, -margin, margin, margin);
+    const QRectF after = widened(control, drawnArea(control));
     if (drawn_) rememberArea(control);
     refreshBackdrops(before | after);
     if (before.intersects(after)) {
@@ -396,8 +394,7 @@ void FormCanvas::paintEvent(QPaintEvent* event)
             if (control->kind() == ControlKind::Line && isShown(*control)) linesShown_.insert(control.get());
         }
         drawn_ = true;
-        for (const auto& [control, widget] : widgets_)
-            if (control->kind() == ControlKind::TextBox) refreshBackdrop(*widget);
+        refreshBackdrops(rect());
     }
     QPainter painter(this);
     if (renderingAside_) {

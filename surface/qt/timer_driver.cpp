@@ -10,6 +10,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "mapped_log.h"
+
 namespace surface::qt {
 
 namespace {

@@ -6,10 +6,11 @@
 #include <memory>
 #include <optional>
 
-#include "mapped_log.h"
 #include "surface/core/runtime.h"
 
 namespace surface::qt {
+
+class MappedLog;
 
 // Runs the runtime's timers on the Qt event loop: one kernel timer (a timerfd
 // on the monotonic clock, watched by the event loop) armed for the next due
