@@ -11,13 +11,10 @@ protected:
     void SetUp() override
     {
         form = &open("frmRender", [](Form& f) {
-            Shape& disc = f.add<Shape>("shpDisc");
-            disc.designShape(ShapeKind::Circle);
-            disc.designFilled(true);
+            // A circle in a box wider than high: the largest circle centred in it.
+            Shape& disc = addDisc(f, {px(40), px(50), px(80), px(40)});
             disc.designBorderVisible(false);
             disc.designFill(Colour(0x0000FF));  // red
-            // A circle in a box wider than high: the largest circle centred in it.
-            disc.setBounds({px(40), px(50), px(80), px(40)});
             TextBox& box = f.add<TextBox>("txtTime");
             box.setBounds({px(150), px(10), px(100), px(24)});
             box.designBack(Colour(0xFF0000));  // blue

@@ -13,10 +13,7 @@ protected:
     void SetUp() override
     {
         Form& form = open("frmRepaint", [this](Form& f) {
-            disc = &f.add<Shape>("shpDisc");
-            disc->designShape(ShapeKind::Circle);
-            disc->designFilled(true);
-            disc->setBounds({px(20), px(30), px(40), px(40)});
+            disc = &addDisc(f, {px(20), px(30), px(40), px(40)});
             title = &f.add<Label>("lblTitle");
             title->designAutoSize(true);
             title->designAlignment(Alignment::Right);

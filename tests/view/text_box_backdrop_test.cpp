@@ -46,11 +46,8 @@ protected:
     void SetUp() override
     {
         Form& form = open("frmBackdrop", [this](Form& f) {
-            disc = &f.add<Shape>("shpDisc");
-            disc->designShape(ShapeKind::Circle);
-            disc->designFilled(true);
+            disc = &addDisc(f, {px(150), px(60), px(80), px(80)});
             disc->designFill(Colour(0x0000C0));
-            disc->setBounds({px(150), px(60), px(80), px(80)});
             box = &f.add<TextBox>("txtTime");
             box->setBounds({px(10), px(10), px(120), px(24)});
             box->designBack(Colour(0x00FFFF));

@@ -55,6 +55,17 @@ constexpr surface::Twips px(int pixels)
     return pixels * surface::TwipsPerPixel;
 }
 
+// A filled circle, "shpDisc", at `bounds`: the drawn control the tests put
+// beside or under the others.
+inline surface::Shape& addDisc(surface::Form& form, surface::Rect bounds)
+{
+    auto& disc = form.add<surface::Shape>("shpDisc");
+    disc.designShape(surface::ShapeKind::Circle);
+    disc.designFilled(true);
+    disc.setBounds(bounds);
+    return disc;
+}
+
 inline void sendMouse(QWidget& widget, QEvent::Type type, QPoint at)
 {
     QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::LeftButton,

@@ -37,10 +37,7 @@ protected:
     void SetUp() override
     {
         Form& form = open("frmRepainted", [this](Form& f) {
-            Shape& disc = f.add<Shape>("shpDisc");
-            disc.designShape(ShapeKind::Circle);
-            disc.designFilled(true);
-            disc.setBounds({px(150), px(60), px(80), px(80)});
+            addDisc(f, {px(150), px(60), px(80), px(80)});
             box = &f.add<TextBox>("txtTime");
             box->setBounds({px(10), px(10), px(120), px(24)});
             box->designText("10:30:00");
