@@ -2,14 +2,22 @@
 """Times Marlix Clock's faces against peer clocks.
 
 Each client runs on an X server of its own (Xvfb, display chosen by the
-server itself through -displayfd), so the server's CPU is that client's, and
-a watcher on that server records each change of the pixels. Figures:
-start-up to a mapped window, memory, CPU time per minute of the client's
-threads and of its server, wake-ups per second, and the phase of each
-displayed second, from the program's tick log and from the pixels. The goals
-read each client measured alone on the idle machine, between two readings of
-the floor; the clients also run side by side in batches, idle and with every
-core loaded, for the seconds they skip or repeat when they share the machine.
+server itself through -displayfd) with a session bus of its own, so the
+server's and the bus's CPU are that client's. Figures: start-up to the first
+drawn pixels in four bus conditions, memory, CPU time per minute of the
+client's threads, of its server and of its bus, wake-ups per second, and the
+phase of each displayed second from the pixels.
+
+Every measurement takes a slot of the minute (analysis.SLOTS): the client is
+launched, left to settle, measured for CPU with nothing else attached to its
+server, then a watcher of the server's pixels is attached and the phase of
+its seconds measured. The goals read each client measured alone on the idle
+machine, with each batch of faces between two readings of its floor; the
+clients also run all at once side by side, idle and with every core loaded,
+for the seconds they skip or repeat when they share the machine, and for
+their memory. The machine's own load is read before, during and after each
+slot; a slot during which something else kept it busy is marked and left out
+of the verdicts while repeats that were not remain.
 Writes results.json and results.md into the output directory.
 """
 
@@ -20,7 +28,7 @@ import os
 import select
 import shutil
 import signal
-import statistics
+import socket
 import subprocess
 import sys
 import threading
@@ -34,6 +42,7 @@ import report  # noqa: E402
 
 SCREEN = "1280x1024x24"
 SAMPLE_PERIOD_S = 0.5  # how often thread counters are read; off the clocks' tick times
+WATCH_ATTACH_S = 1  # from attaching the pixel watcher to the phase window
 
 
 @dataclass
@@ -42,35 +51,37 @@ class Subject:
     argv: list
     env: dict = field(default_factory=dict)
     ours: bool = False
-    window: str = ""  # the face's window, as the tick log names it
+    window: str = ""  # the face's window name
     rate_hz: int = 1
     pixels: bool = True  # whether each new second shows as the only change of the pixels
+    floor: str = ""  # the floor a face of ours is judged against
+    alone: bool = True  # whether it is measured alone too, or only side by side
 
 
-# Our faces: label, window, timer rate, whether the pixels time each second.
-# The Medium and Small clocks show no seconds; the Simple clock's and the
-# Number systems' blinking text cursors repaint twice a second besides. Their
-# phase comes from the tick log alone. The first four are the quick mode's.
+# Our faces: label, window, timer rate, whether the pixels time each second,
+# and the floor of their kind of drawing. The Medium and Small clocks and the
+# Number systems show no seconds, so their phase cannot be read off the
+# pixels. The first four are the quick mode's.
 FACES = [
-    ("Large clock", "frmClockLrg", 1, True),
-    ("Medium clock", "frmClockMed", 1, False),
-    (analysis.PARAMETER, "frmParameter", 10, True),
-    ("Color clock", "frmColor", 1, True),
-    ("Small clock", "frmClockSml", 1, False),
-    ("Simple clock", "frmSimpleClock", 1, False),
-    ("Big numbers", "frmBigNumbers", 1, True),
-    ("Small color clock", "frmSmallColor", 1, True),
-    ("Keyboard clock", "frmKBClock", 1, True),
-    ("Number systems", "frmNumSysTime", 1, False),
-    ("Grid clock", "frmGridClock", 1, True),
-    ("Binary clock", "frmBinary", 1, True),
+    ("Large clock", "frmClockLrg", 1, True, analysis.FLOOR),
+    ("Medium clock", "frmClockMed", 1, False, analysis.FLOOR),
+    (analysis.PARAMETER, "frmParameter", 10, True, analysis.NUMERALS_FLOOR),
+    ("Color clock", "frmColor", 1, True, analysis.FLOOR),
+    ("Small clock", "frmClockSml", 1, False, analysis.FLOOR),
+    ("Simple clock", "frmSimpleClock", 1, True, analysis.FLOOR),
+    ("Big numbers", "frmBigNumbers", 1, True, analysis.NUMERALS_FLOOR),
+    ("Small color clock", "frmSmallColor", 1, True, analysis.FLOOR),
+    ("Keyboard clock", "frmKBClock", 1, True, analysis.FLOOR),
+    ("Number systems", "frmNumSysTime", 1, False, analysis.FLOOR),
+    ("Grid clock", "frmGridClock", 1, True, analysis.FLOOR),
+    ("Binary clock", "frmBinary", 1, True, analysis.FLOOR),
 ]
 
 
 def faces(bin_dir: Path):
     clock = str(bin_dir / "marlix-clock")
     return [Subject(label, [clock], {} if window == "frmClockLrg" else {"MARLIX_START_FACE": window}, True, window,
-                    rate, pixels) for label, window, rate, pixels in FACES]
+                    rate, pixels, floor) for label, window, rate, pixels, floor in FACES]
 
 
 # The minimal Qt clock sends its pictures to the X server as the program does
@@ -83,11 +94,12 @@ def peers(bin_dir: Path, with_xdaliclock):
     minimal = str(bin_dir / "minimal-qt-clock")
     rows = [
         Subject(analysis.FLOOR, [minimal], FLOOR_ENV),
-        Subject("Minimal Qt clock 10 Hz timer", [minimal, "--poll-ms", "100"], FLOOR_ENV, rate_hz=10),
+        Subject(analysis.NUMERALS_FLOOR, [minimal, "--numerals"], FLOOR_ENV),
+        Subject("Minimal Qt clock 10 Hz timer", [minimal, "--poll-ms", "100"], FLOOR_ENV, rate_hz=10, alone=False),
         Subject("xclock -update 1", ["xclock", "-update", "1"]),
     ]
     if with_xdaliclock:
-        rows.append(Subject("xdaliclock", ["xdaliclock"], rate_hz=0, pixels=False))
+        rows.append(Subject("xdaliclock", ["xdaliclock"], rate_hz=0, pixels=False, alone=False))
     return rows
 
 
@@ -106,7 +118,7 @@ def log(message):
 # Processes --------------------------------------------------------------------------
 
 def stop(popen):
-    if popen.poll() is not None:
+    if popen is None or popen.poll() is not None:
         return
     popen.send_signal(signal.SIGTERM)
     try:
@@ -135,6 +147,32 @@ def stop_pid(pid):
         os.kill(pid, signal.SIGKILL)
     except ProcessLookupError:
         pass
+
+
+def processes():
+    """{pid: (parent pid, command name)} of every process."""
+    table = {}
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            text = (entry / "stat").read_text()
+            name = text[text.index("(") + 1:text.rindex(")")]
+            table[int(entry.name)] = (int(text.rsplit(") ", 1)[1].split()[1]), name)
+        except (FileNotFoundError, ProcessLookupError, ValueError, IndexError):
+            pass
+    return table
+
+
+def descendants(pid):
+    """The process and every process started under it (a bus's activated services)."""
+    table = processes()
+    found, todo = [], [pid]
+    while todo:
+        p = todo.pop()
+        found.append(p)
+        todo += [child for child, (parent, _) in table.items() if parent == p]
+    return found
 
 
 def thread_counters(pid):
@@ -196,19 +234,34 @@ class Sampler:
         for p in self.pids:
             ns = sum(v[0] - self.first[p].get(t, (0, 0))[0] for t, v in self.last[p].items())
             wakes = sum(v[1] - self.first[p].get(t, (0, 0))[1] for t, v in self.last[p].items())
-            out[p] = {"cpu": ns / 1e9 / elapsed * 60, "wakeups": wakes / elapsed,
+            out[p] = {"cpu": ns / 1e9 / elapsed * 60, "seconds": ns / 1e9, "wakeups": wakes / elapsed,
                       "threads_came": len(set(self.last[p]) - set(self.first[p])),
                       "threads_went": sum(1 for t in self.gone[p] if self.last[p][t] != self.first[p].get(t))}
         return out, elapsed
 
 
 def memory_kib(pid):
+    """RSS, PSS and USS (the pages no other process maps) in KiB."""
     values = {}
     for line in Path(f"/proc/{pid}/smaps_rollup").read_text().splitlines():
         parts = line.split()
-        if parts and parts[0] in ("Rss:", "Pss:"):
+        if parts and parts[0] in ("Rss:", "Pss:", "Private_Clean:", "Private_Dirty:"):
             values[parts[0][:-1]] = int(parts[1])
-    return values["Rss"], values["Pss"]
+    return {"rss_kib": values["Rss"], "pss_kib": values["Pss"],
+            "uss_kib": values["Private_Clean"] + values["Private_Dirty"]}
+
+
+def machine_reading():
+    """(CPU seconds the whole machine has spent busy, monotonic seconds)."""
+    fields = [int(v) for v in Path("/proc/stat").read_text().split("\n", 1)[0].split()[1:9]]
+    user, nice, system, _idle, _iowait, irq, softirq, steal = fields
+    return (user + nice + system + irq + softirq + steal) / os.sysconf("SC_CLK_TCK"), time.monotonic()
+
+
+def own_cpu_seconds():
+    """This benchmark's own CPU time, which is not the rest of the machine's."""
+    t = os.times()
+    return t.user + t.system
 
 
 # X servers --------------------------------------------------------------------------
@@ -246,16 +299,20 @@ class XServer:
         stop(self.proc)
 
 
-def environment(display, extra):
+def environment(display, bus_address, extra):
+    """The caller's environment on another display and bus: nothing of the caller's session leaks in.
+    `bus_address` None leaves no bus address at all."""
     env = dict(os.environ)
-    for name in ("WAYLAND_DISPLAY", "XAUTHORITY", "QT_SCALE_FACTOR"):
+    for name in ("WAYLAND_DISPLAY", "XAUTHORITY", "QT_SCALE_FACTOR", "DBUS_SESSION_BUS_ADDRESS"):
         env.pop(name, None)
-    env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "NO_AT_BRIDGE": "1"})
+    env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"})
+    if bus_address is not None:
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
     env.update(extra)
     return env
 
 
-# Start-up ---------------------------------------------------------------------------
+# Session buses ----------------------------------------------------------------------
 
 class SessionBus:
     """A D-Bus session bus of its own, as every desktop session has one."""
@@ -276,168 +333,129 @@ class SessionBus:
         return self
 
     def __exit__(self, *exc):
+        # What the bus started for its clients (the accessibility bus) goes with it.
+        for pid in descendants(self.proc.pid)[1:]:
+            stop_pid(pid)
         stop(self.proc)
 
 
-# Start-up is measured with a session bus running, as on a desktop, and again
-# without one. Without a bus, the toolkit's accessibility bridge starts one
-# (dbus-launch) when it is first asked, and a window with child widgets asks
-# before the window is mapped, a window without them only after.
-STARTUP_CONDITIONS = ("session bus", "no session bus")
-# The window is mapped, then its first pixels are drawn; the toolkit may do
-# part of its start (the accessibility bridge, the fonts) on either side.
-STARTUP_MOMENTS = ("mapped", "first frame")
+AUTOLAUNCHED = ("dbus-launch", "dbus-daemon")
+
+
+def autolaunched_buses(known):
+    """Bus processes that are not in `known`: those the session-bus library started for a client."""
+    return [pid for pid, (_, name) in processes().items()
+            if name in AUTOLAUNCHED and pid not in known and running(pid)]
+
+
+def dead_bus_address(work: Path):
+    """The address of a socket that nothing listens on: a bus whose daemon died."""
+    path = work / "dead-bus"
+    with socket.socket(socket.AF_UNIX) as s:
+        s.bind(str(path))
+    return f"unix:path={path}"
+
+
+# Start-up ---------------------------------------------------------------------------
+
+# Each condition has an X server of its own, so that a bus one condition's
+# launches start is never found by another's. With no address at all, the
+# session-bus library starts a bus (dbus-launch) and leaves its address on
+# the display for later clients: every bus so started is ended after its
+# launch, so that each launch starts one afresh.
+STARTUP_CONDITIONS = ("bus running", "no bus, autolaunched", "unreachable address", "dead bus")
 
 
 def startup_times(rows, map_wait: Path, runs, work: Path):
-    """Milliseconds from launch to the first mapped window and to its first drawn pixels.
+    """Milliseconds from launch to the first drawn pixels of the first window, in every bus condition.
 
-    Launches are interleaved over subjects and conditions, on one X server.
-    Returns {"mapped" or "first frame": {condition: {label: [ms, ...]}}}.
+    Launches are interleaved over subjects and conditions. Returns
+    {condition: {label: [{"frame": ms, "stale_bus": whether a bus was left from an earlier launch}]}}.
     """
-    times = {moment: {condition: {s.label: [] for s in rows} for condition in STARTUP_CONDITIONS}
-             for moment in STARTUP_MOMENTS}
-    with XServer(work / "xvfb-startup.log") as x, SessionBus(work / "dbus-startup.log") as bus:
+    times = {condition: {s.label: [] for s in rows} for condition in STARTUP_CONDITIONS}
+    servers = {c: XServer(work / f"xvfb-{n}.log").__enter__() for n, c in enumerate(STARTUP_CONDITIONS)}
+    bus = SessionBus(work / "dbus-startup.log").__enter__()
+    known = {pid for pid, (_, name) in processes().items() if name in AUTOLAUNCHED}
+    addresses = {"bus running": bus.address, "no bus, autolaunched": None,
+                 "unreachable address": f"unix:path={work / 'no-such-bus'}", "dead bus": dead_bus_address(work)}
+    try:
         for _ in range(runs):
             for s in rows:
                 for condition in STARTUP_CONDITIONS:
-                    env = environment(x.display, s.env)
-                    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-                    if condition == "session bus":
-                        env["DBUS_SESSION_BUS_ADDRESS"] = bus.address
+                    # Only the display of the condition without an address
+                    # can hold a bus's address for a later launch.
+                    stale = autolaunched_buses(known)
+                    for pid in stale:
+                        stop_pid(pid)
+                    stale = stale and addresses[condition] is None
+                    env = environment(servers[condition].display, addresses[condition], s.env)
                     result = subprocess.run([str(map_wait)] + s.argv, env=env, stdout=subprocess.PIPE,
                                             stderr=subprocess.DEVNULL, text=True)
                     words = result.stdout.split()
                     if len(words) == 3:
-                        for moment, ms in zip(STARTUP_MOMENTS, words):
-                            times[moment][condition][s.label].append(float(ms))
+                        times[condition][s.label].append({"frame": float(words[1]), "stale_bus": bool(stale)})
                     if words:
                         stop_pid(int(words[-1]))
+                    for pid in autolaunched_buses(known):
+                        stop_pid(pid)
                     time.sleep(0.2)
+    finally:
+        bus.__exit__()
+        for server in servers.values():
+            server.__exit__()
     return times
 
 
-# Side-by-side runs ----------------------------------------------------------------------
+# Slots ------------------------------------------------------------------------------
+
+def local_now():
+    """Now in local seconds: the epoch's seconds as the clocks show them."""
+    now = time.time()
+    return now + time.localtime(now).tm_gmtoff
+
+
+def sleep_until(local):
+    delay = local - local_now()
+    if delay > 0:
+        time.sleep(delay)
+
+
+def wall_ms(local):
+    """A local time in wall-clock milliseconds, as the pixel watcher stamps its lines."""
+    return (local - time.localtime(local).tm_gmtoff) * 1000
+
 
 class Client:
-    """One subject on its own X server, with the watcher of that server's pixels."""
+    """One subject on its own X server and bus; the pixel watcher attached on demand."""
 
-    def __init__(self, subject: Subject, damage_watch: Path, work: Path):
+    def __init__(self, subject: Subject, work: Path):
         self.subject = subject
         slug = "-".join("".join(c if c.isalnum() else " " for c in subject.label.lower()).split())
-        self.tick_log = work / f"{slug}.ticks"
         self.damage_log = work / f"{slug}.damage"
         self.server = XServer(work / f"{slug}.xvfb.log").__enter__()
-        env = environment(self.server.display, {})
-        with open(self.damage_log, "w") as out:
-            self.watcher = subprocess.Popen([str(damage_watch)], env=env, stdout=out, stderr=subprocess.DEVNULL)
-        extra = dict(subject.env)
-        if subject.ours:
-            extra["MARLIX_TICK_LOG"] = str(self.tick_log)
-        self.proc = subprocess.Popen(subject.argv, env=environment(self.server.display, extra),
+        self.bus = SessionBus(work / f"{slug}.dbus.log").__enter__()
+        self.watcher = None
+        self.proc = subprocess.Popen(subject.argv,
+                                     env=environment(self.server.display, self.bus.address, subject.env),
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def watch(self, damage_watch: Path):
+        with open(self.damage_log, "w") as out:
+            self.watcher = subprocess.Popen([str(damage_watch)],
+                                            env=environment(self.server.display, None, {}),
+                                            stdout=out, stderr=subprocess.DEVNULL)
+
+    def phase(self, start_ms, end_ms):
+        if not self.subject.pixels:
+            return None
+        times = [float(line.split()[0]) for line in self.damage_log.read_text().splitlines() if line.strip()]
+        return analysis.pixel_phase(times, start_ms, end_ms, self.subject.rate_hz)
 
     def close(self):
         stop(self.proc)
         stop(self.watcher)
+        self.bus.__exit__()
         self.server.__exit__()
-
-
-def read_ticks(path: Path, window):
-    if not path.exists():
-        return []
-    stamps = []
-    # A client stopped by a signal leaves its log's unused room as zero bytes.
-    for line in path.read_text().rstrip("\0").splitlines():
-        parts = line.split()
-        if len(parts) >= 2 and parts[1] == window:
-            stamps.append(int(parts[0]))
-    return stamps
-
-
-def read_damage(path: Path):
-    if not path.exists():
-        return []
-    return [float(line.split()[0]) for line in path.read_text().splitlines() if line.strip()]
-
-
-def side_by_side(rows, tools, seconds, settle, work: Path):
-    """Every subject at once: memory after `settle` s, then CPU, wake-ups and phase over `seconds` s."""
-    work.mkdir(parents=True)
-    clients = []
-    try:
-        for s in rows:
-            clients.append(Client(s, tools["damage-watch"], work))
-        time.sleep(settle)
-        figures = {}
-        pids = []
-        for c in clients:
-            if c.proc.poll() is not None:
-                log(f"  {c.subject.label} ended early (status {c.proc.returncode})")
-                continue
-            rss, pss = memory_kib(c.proc.pid)
-            figures[c.subject.label] = {"rss_kib": rss, "pss_kib": pss}
-            pids += [c.proc.pid, c.server.proc.pid]
-        start_ms = time.time() * 1000
-        sampler = Sampler(pids)
-        time.sleep(seconds)
-        counters, elapsed = sampler.finish()
-        end_ms = time.time() * 1000
-        for c in clients:
-            f = figures.get(c.subject.label)
-            if f is None:
-                continue
-            if c.proc.poll() is not None:
-                log(f"  {c.subject.label} ended during the run (status {c.proc.returncode})")
-                figures[c.subject.label] = None
-                continue
-            mine, server = counters[c.proc.pid], counters[c.server.proc.pid]
-            f.update(mine)
-            f["server_cpu"] = server["cpu"]
-            f["server_wakeups"] = server["wakeups"]
-    finally:
-        for c in clients:
-            c.close()
-    phases = {c.subject.label: client_phase(c, start_ms, end_ms) for c in clients}
-    return figures, phases, elapsed
-
-
-def client_phase(c, start_ms, end_ms):
-    """The phase of the seconds a client showed between the two wall-clock times, from each source it has."""
-    s = c.subject
-    entry = {}
-    if s.pixels:
-        entry["pixels"] = analysis.pixel_phase(read_damage(c.damage_log), start_ms, end_ms, s.rate_hz)
-    if s.ours:
-        entry["tick"] = analysis.tick_phase(read_ticks(c.tick_log, s.window), start_ms, end_ms, s.rate_hz)
-    return entry
-
-
-def each_alone(ours, peer_rows, size, tools, seconds, settle, work: Path):
-    """Every subject by itself on the idle machine, one after another: the figures the goals read.
-
-    Side by side, every client wakes at the turn of the second, and whichever
-    runs first after the cores idled pays for bringing the toolkit's code and
-    the X server's back into the caches the cores share; those after it find
-    them warm. A face whose timer fired 2 ms later than the others, and
-    nothing else changed, measured a third less CPU beside them. Alone, each
-    client pays its own way, as a clock on a desktop does. The peers are
-    measured first, then the floor, then each batch of our faces followed by
-    the floor again, and each batch is compared with the mean of the floor's
-    readings on either side of it. Alone, too, a client's phase is its own:
-    on two cores, each second's repaint side by side waits for the others'.
-    """
-    work.mkdir(parents=True)
-    floor = [s for s in peer_rows if s.label == analysis.FLOOR]
-    order = [s for s in peer_rows if s.label != analysis.FLOOR] + floor
-    for batch in batches(ours, floor, size):
-        order += batch
-    sequence = []
-    for n, s in enumerate(order, 1):
-        log(f"  alone {n}/{len(order)}: {s.label}")
-        figures, phases, _ = side_by_side([s], tools, seconds, settle, work / f"{n:02d}")
-        sequence.append((s.label, figures.get(s.label), phases.get(s.label)))
-    return analysis.alone_batches(sequence, analysis.FLOOR)
 
 
 def cpus():
@@ -445,37 +463,124 @@ def cpus():
     return len(os.sched_getaffinity(0))
 
 
-def loaded(rows, tools, seconds, settle, work: Path):
-    """The same with every CPU of the run kept busy by stress-ng for the whole run."""
-    stress = subprocess.Popen(["stress-ng", "--cpu", str(cpus()), "--quiet"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def run_slot(rows, slot, tools, work: Path, side_by_side=False, load=None):
+    """The given subjects at once in the next slot of the minute.
+
+    Alone, the CPU window has nothing attached to the client's server, and
+    the phase window follows with the pixel watcher attached. Side by side,
+    the watchers are attached from the start, and the CPU window gives the
+    seconds skipped or repeated when every client ticks at once; its server
+    CPU, the watcher's work included, is not reported. `load`, a command,
+    keeps the machine busy from before the launch to the end.
+    Returns (figures by label, phases by label, the slot's record).
+    """
+    work.mkdir(parents=True)
+    launch = analysis.next_slot(local_now() + analysis.LOAD_BEFORE_S, slot)
+    (cpu_start, cpu_end), (phase_start, phase_end) = analysis.slot_windows(launch, slot)
+    sleep_until(launch - analysis.LOAD_BEFORE_S)
+    before = machine_reading()
+    stress = None
+    if load:
+        stress = subprocess.Popen(load, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    sleep_until(launch)
+    reading = {"before": analysis.busy_cores(before, machine_reading())}
+    clients, figures, phases = [], {}, {}
     try:
-        time.sleep(2)
-        return side_by_side(rows, tools, seconds, settle, work)
+        for s in rows:
+            clients.append(Client(s, work))
+            if side_by_side:
+                clients[-1].watch(tools["damage-watch"])
+        sleep_until(cpu_start)
+        pids = {}
+        for c in clients:
+            if c.proc.poll() is not None:
+                log(f"  {c.subject.label} ended early (status {c.proc.returncode})")
+                continue
+            figures[c.subject.label] = memory_kib(c.proc.pid)
+            pids[c.subject.label] = (c.proc.pid, c.server.proc.pid, descendants(c.bus.proc.pid))
+        all_pids = [p for client, server, bus in pids.values() for p in (client, server, *bus)]
+        start, own = machine_reading(), own_cpu_seconds()
+        sampler = Sampler(all_pids)
+        sleep_until(cpu_end)
+        counters, _ = sampler.finish()
+        measured = sum(c["seconds"] for c in counters.values()) + own_cpu_seconds() - own
+        reading["during"] = analysis.busy_cores(start, machine_reading(), measured)
+        for c in clients:
+            label = c.subject.label
+            if label not in pids:
+                continue
+            if c.proc.poll() is not None:
+                log(f"  {label} ended during the run (status {c.proc.returncode})")
+                figures[label] = None
+                continue
+            client, server, bus = pids[label]
+            figures[label].update(counters[client])
+            if not side_by_side:
+                figures[label]["server_cpu"] = counters[server]["cpu"]
+                figures[label]["server_wakeups"] = counters[server]["wakeups"]
+                figures[label]["bus_cpu"] = sum(counters[p]["cpu"] for p in bus)
+        if side_by_side:
+            windows = [(cpu_start, cpu_end)]
+            for c in clients:
+                phases[c.subject.label] = c.phase(wall_ms(cpu_start), wall_ms(cpu_end))
+        else:
+            windows = [(cpu_start, cpu_end), (phase_start, phase_end)]
+            for c in clients:
+                c.watch(tools["damage-watch"])
+            sleep_until(phase_end)
+            for c in clients:
+                phases[c.subject.label] = c.phase(wall_ms(phase_start), wall_ms(phase_end))
     finally:
+        for c in clients:
+            c.close()
         stop(stress)
+    after = machine_reading()
+    time.sleep(analysis.LOAD_AFTER_S)
+    reading["after"] = analysis.busy_cores(after, machine_reading())
+    record = {"labels": [s.label for s in rows], "launch": time.strftime("%H:%M:%S", time.gmtime(launch)),
+              "windows": windows, "load": reading, "busy": not load and analysis.busy(reading)}
+    if record["busy"]:
+        log(f"  the machine was busy: {reading}")
+    return figures, phases, record
 
 
-def load_average():
-    return " ".join(Path("/proc/loadavg").read_text().split()[:3])
+def each_alone(ours, peer_rows, size, slot, tools, work: Path):
+    """Every subject by itself on the idle machine, one slot after another: the figures the goals read.
 
-
-def batches(ours, peer_rows, size):
-    """Our faces in batches of `size` (the first four together), each batch with every peer."""
-    return [ours[i:i + size] + peer_rows for i in range(0, len(ours), size)]
+    Side by side, every client wakes at the turn of the second, and whichever
+    runs first after the cores idled pays for bringing the toolkit's code and
+    the X server's back into the caches the cores share; those after it find
+    them warm. Alone, each client pays its own way, as a clock on a desktop
+    does. The peers are measured first, then for each floor its faces in
+    batches of `size`, each batch between two readings of the floor, and each
+    batch is compared with the mean of those readings. Alone, too, a client's
+    phase is its own: on two cores, each second's repaint side by side waits
+    for the others'. Returns (runs, records).
+    """
+    work.mkdir(parents=True)
+    floors = {s.label: s for s in peer_rows if s.label in analysis.FLOORS}
+    order = [s for s in peer_rows if s.alone and s.label not in floors]
+    for label, floor in floors.items():
+        mine = [s for s in ours if s.floor == label]
+        for i in range(0, len(mine), size):
+            order += [floor] + mine[i:i + size]
+        if mine:
+            order.append(floor)
+    sequence, records = [], []
+    for n, s in enumerate(order, 1):
+        log(f"  alone {n}/{len(order)}: {s.label}")
+        figures, phases, record = run_slot([s], slot, tools, work / f"{n:02d}")
+        sequence.append((s.label, figures.get(s.label), phases.get(s.label), record["busy"]))
+        records.append(record)
+    return analysis.alone_batches(sequence, analysis.FLOORS), records
 
 
 MODES = {
-    # Repeats of the runs alone and of the loaded and idle runs side by side,
-    # the seconds measured in each, start-up launches, our faces measured and
-    # how many of them run between two readings of the floor, or at once side
-    # by side. Every client of a side-by-side batch ticks on the same
-    # millisecond: the fewer, the less each second's repaint waits for the
-    # others' on two cores.
-    "quick": {"alone_repeats": 1, "alone_duration": 20, "repeats": 1, "loaded_repeats": 1, "duration": 40,
-              "startup_runs": 8, "faces": 4, "batch": 4},
-    "full": {"alone_repeats": 2, "alone_duration": 45, "repeats": 1, "loaded_repeats": 1, "duration": 120,
-             "startup_runs": 20, "faces": len(FACES), "batch": 4},
+    # Repeats of the runs alone and of the idle and loaded runs side by side,
+    # the slot each measurement takes, start-up launches in each condition,
+    # our faces measured and how many run between two readings of a floor.
+    "quick": {"repeats": 3, "slot": "half-minute", "startup_runs": 8, "faces": 4, "batch": 5},
+    "full": {"repeats": 3, "slot": "minute", "startup_runs": 20, "faces": len(FACES), "batch": 5},
 }
 
 
@@ -484,18 +589,12 @@ def main():
     parser.add_argument("--bin-dir", type=Path, required=True)
     parser.add_argument("--out", type=Path, required=True, help="directory for results and logs")
     parser.add_argument("--mode", choices=MODES, default="quick")
-    parser.add_argument("--alone-repeats", type=int, help="repeats of the runs with each client alone")
-    parser.add_argument("--alone-duration", type=int, help="seconds each client is measured alone")
-    parser.add_argument("--repeats", type=int, help="repeats of the idle run side by side")
-    parser.add_argument("--loaded-repeats", type=int)
-    parser.add_argument("--duration", type=int, help="seconds measured in each run side by side")
-    # A text box's caret blinks for 10 s after its window opens (and after each
-    # key), twice a second: a start-up cost, not a running clock's.
-    parser.add_argument("--settle", type=int, default=12, help="seconds after launch before measuring")
-    parser.add_argument("--startup-runs", type=int)
-    parser.add_argument("--batch", type=int, help="our faces per batch, alone and side by side")
+    parser.add_argument("--repeats", type=int, help="repeats of every run (fewer than 3 are indicative)")
+    parser.add_argument("--slot", choices=analysis.SLOTS, help="the slot of the minute each measurement takes")
+    parser.add_argument("--startup-runs", type=int, help="start-up launches of each subject in each condition")
+    parser.add_argument("--batch", type=int, help="our faces between two readings of their floor")
     parser.add_argument("--faces", type=int, help="measure the first N faces")
-    parser.add_argument("--xdaliclock", action="store_true", help="add xdaliclock to the peers (it animates)")
+    parser.add_argument("--xdaliclock", action="store_true", help="add xdaliclock side by side (it animates)")
     parser.add_argument("--no-peers", action="store_true",
                         help="our faces only (phase without the peers' repaints beside; no ratios)")
     parser.add_argument("--cpus", type=int,
@@ -509,9 +608,10 @@ def main():
     for key in mode:
         if getattr(args, key, None) is not None:
             mode[key] = getattr(args, key)
+    slot = analysis.SLOTS[mode["slot"]]
 
     tools = {name: args.bin_dir / name for name in ("marlix-clock", "minimal-qt-clock", "map-wait", "damage-watch")}
-    for needed in ("Xvfb", "xclock", "stress-ng", "dbus-daemon"):
+    for needed in ("Xvfb", "xclock", "stress-ng", "dbus-daemon", "dbus-launch"):
         if not shutil.which(needed):
             sys.exit(f"{needed} is missing: run bench/setup.sh")
     ours = faces(args.bin_dir)[:mode["faces"]]
@@ -520,34 +620,41 @@ def main():
     args.out.mkdir(parents=True, exist_ok=True)
     work = args.out / "logs"
     meta = {"when": datetime.datetime.now().strftime("%Y-%m-%d %H:%M"), "cpus": cpus(),
-            "machine_cpus": os.cpu_count(), "load_before": load_average(), "mode": args.mode, **mode,
-            "settle": args.settle}
+            "machine_cpus": os.cpu_count(), "mode": args.mode, **mode, "slot_times": asdict(slot),
+            "busy_limit": analysis.BUSY_LIMIT_CORES}
 
-    log(f"start-up: {mode['startup_runs']} launches of each, interleaved")
+    log(f"start-up: {mode['startup_runs']} launches of each in each bus condition, interleaved")
     (work / "startup").mkdir(parents=True)
+    before = machine_reading()
+    time.sleep(2)
+    startup_load = {"before": analysis.busy_cores(before, machine_reading())}
     startups = startup_times(startup_subjects(args.bin_dir), tools["map-wait"], mode["startup_runs"],
                              work / "startup")
+    before = machine_reading()
+    time.sleep(2)
+    startup_load["after"] = analysis.busy_cores(before, machine_reading())
+    meta["startup_load"] = startup_load
     # One entry per batch and repeat: ratios are taken within an entry, where
     # the faces and their references were measured minutes apart (alone) or
     # at once (side by side).
     runs = {"alone": [], "idle": [], "loaded": []}
-    for r in range(1, mode["alone_repeats"] + 1):
-        log(f"alone, repeat {r}/{mode['alone_repeats']}: each client by itself for {mode['alone_duration']} s")
-        for b, entry in enumerate(each_alone(ours, peer_rows, mode["batch"], tools, mode["alone_duration"],
-                                             args.settle, work / f"alone-{r}"), 1):
-            runs["alone"].append({"repeat": r, "batch": b, "seconds": mode["alone_duration"], **entry})
-    for kind, repeats in (("idle", mode["repeats"]), ("loaded", mode["loaded_repeats"])):
-        measure = side_by_side if kind == "idle" else loaded
-        for r in range(1, repeats + 1):
-            for b, rows in enumerate(batches(ours, peer_rows, mode["batch"]), 1):
-                log(f"{kind} run {r}/{repeats}, batch {b}: {len(rows)} clients for {mode['duration']} s")
-                figures, phases, elapsed = measure(rows, tools, mode["duration"], args.settle,
-                                                   work / f"{kind}-{r}-{b}")
-                runs[kind].append({"repeat": r, "batch": b, "seconds": elapsed, "figures": figures,
-                                   "phases": phases})
-    meta["load_after"] = load_average()
+    records = []
+    stress = ["stress-ng", "--cpu", str(cpus()), "--quiet"]
+    for r in range(1, mode["repeats"] + 1):
+        log(f"repeat {r}/{mode['repeats']}: each client alone")
+        batches, alone_records = each_alone(ours, peer_rows, mode["batch"], slot, tools, work / f"alone-{r}")
+        for b, entry in enumerate(batches, 1):
+            runs["alone"].append({"repeat": r, "batch": b, **entry})
+        records += [{"kind": "alone", "repeat": r, **rec} for rec in alone_records]
+        for kind, load in (("idle", None), ("loaded", stress)):
+            log(f"repeat {r}/{mode['repeats']}: {len(subjects)} clients side by side, {kind}")
+            figures, phases, record = run_slot(subjects, slot, tools, work / f"{kind}-{r}", True, load)
+            runs[kind].append({"repeat": r, "figures": figures, "phases": phases,
+                               "busy": sorted(figures) if record["busy"] else []})
+            records.append({"kind": kind, "repeat": r, **record})
 
-    results = {"meta": meta, "subjects": [asdict(s) for s in subjects], "startups": startups, "runs": runs}
+    results = {"meta": meta, "subjects": [asdict(s) for s in subjects], "startups": startups, "runs": runs,
+               "records": records}
     (args.out / "results.json").write_text(json.dumps(results, indent=1))
     text = report.markdown(results)
     (args.out / "results.md").write_text(text)

@@ -1,13 +1,24 @@
 // The toolkit's floor for the benchmark: the least a Qt 6 Widgets clock can
-// cost. One window showing "HH:MM:SS", one timer due on each whole second,
-// and on each tick only the characters that changed are repainted
-// (update(QRect)), as a careful clock would.
+// cost. One window showing the time, one timer due on each whole second, and
+// on each tick only the text that changed is repainted (update(QRect)), as a
+// careful clock would.
 //
-//   minimal-qt-clock [--poll-ms N] [--menu]
+//   minimal-qt-clock [--poll-ms N] [--menu] [--numerals] [--pixel-size N]
+//
+// By default the window shows "HH:MM:SS" in a fixed-width font of 63 px and
+// repaints each character that changed. The toolkit keeps rendered glyphs
+// only for text below 64 px; a larger font loads every glyph's outline again
+// at each repaint, which would make the floor pay for work a face of small
+// text never does (--pixel-size 68 shows what that costs).
+//
+// --numerals shows the hours, minutes and seconds as two-digit numbers in a
+// bold proportional font of 84 px, each in a box of its own repainted when its
+// number changes: the floor for faces of large numerals, whose glyphs are
+// outlined afresh at each repaint.
 //
 // --poll-ms 100 keeps a timer firing every 100 ms on the grid of whole
 // seconds, as a face that reads the time ten times a second does, and still
-// repaints only when a character changed: the floor for such a face.
+// repaints only when the text changed.
 //
 // --menu puts a menu bar of six entries above the clock, kept in the window:
 // the floor for the start-up of a window with a menu bar, whose height the
@@ -23,23 +34,48 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr int Side = 550;  // about the size of the program's Large clock
-constexpr QLatin1StringView Format("HH:mm:ss");
+
+// How the time is written and cut into the pieces that are repainted alone.
+struct Look {
+    QFont font;
+    QLatin1StringView format;
+    std::vector<std::pair<int, int>> pieces;  // (first character, length)
+    int gap;                                  // pixels between two pieces' boxes
+    QSize window;
+};
+
+Look characters(int pixelSize)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(pixelSize);
+    Look look{font, QLatin1StringView("HH:mm:ss"), {}, 0, {Side, Side / 3}};
+    for (int i = 0; i < static_cast<int>(look.format.size()); ++i) look.pieces.emplace_back(i, 1);
+    return look;
+}
+
+// About the Big Numbers face's window and numerals.
+Look numerals()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(84);
+    font.setBold(true);
+    return {font, QLatin1StringView("HH mm ss"), {{0, 2}, {3, 2}, {6, 2}}, 20, {476, 106}};
+}
 
 class MinimalClock : public QWidget {
 public:
-    explicit MinimalClock(int periodMs) : periodMs_(periodMs)
+    MinimalClock(Look look, int periodMs) : look_(std::move(look)), periodMs_(periodMs)
     {
-        setFixedSize(Side, Side / 3);
+        setFixedSize(look_.window);
         setWindowTitle(QStringLiteral("Minimal Qt clock"));
         setAttribute(Qt::WA_OpaquePaintEvent);
-        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPixelSize(Side / 8);
-        setFont(font);
-        shown_ = QTime::currentTime().toString(Format);
+        setFont(look_.font);
+        shown_ = QTime::currentTime().toString(look_.format);
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, &MinimalClock::tick);
@@ -52,60 +88,70 @@ protected:
         QPainter p(this);
         p.fillRect(event->rect(), QColor(0xF0, 0xF0, 0xF0));
         p.setPen(Qt::black);
-        for (int i = 0; i < shown_.size(); ++i) {
-            const QRect cell = cellRect(i);
-            if (event->region().intersects(cell)) p.drawText(cell, Qt::AlignCenter, shown_.sliced(i, 1));
+        for (std::size_t i = 0; i < look_.pieces.size(); ++i) {
+            const QRect box = pieceRect(i);
+            const auto [first, length] = look_.pieces[i];
+            if (event->region().intersects(box)) p.drawText(box, Qt::AlignCenter, shown_.sliced(first, length));
         }
     }
 
 private:
-    // The character cells of a fixed-width font, centred in the window.
-    QRect cellRect(int index) const
+    // Equal boxes side by side, each as wide as its piece's text (the digits
+    // of both fonts are equally wide), centred in the window.
+    QRect pieceRect(std::size_t index) const
     {
         const QFontMetrics metrics(font());
-        const int cell = metrics.horizontalAdvance(QLatin1Char('0'));
-        const int left = (width() - cell * static_cast<int>(Format.size())) / 2;
-        return {left + index * cell, (height() - metrics.height()) / 2, cell, metrics.height()};
+        const int box = metrics.horizontalAdvance(QString(look_.pieces[index].second, QLatin1Char('0')));
+        const int count = static_cast<int>(look_.pieces.size());
+        const int left = (width() - count * box - (count - 1) * look_.gap) / 2;
+        return {left + static_cast<int>(index) * (box + look_.gap), (height() - metrics.height()) / 2, box,
+                metrics.height()};
     }
 
     void tick()
     {
-        const QString now = QTime::currentTime().toString(Format);
-        for (int i = 0; i < now.size(); ++i)
-            if (now[i] != shown_[i]) update(cellRect(i));
+        const QString now = QTime::currentTime().toString(look_.format);
+        for (std::size_t i = 0; i < look_.pieces.size(); ++i) {
+            const auto [first, length] = look_.pieces[i];
+            if (now.sliced(first, length) != shown_.sliced(first, length)) update(pieceRect(i));
+        }
         shown_ = now;
         arm();
     }
 
     // Due on the next point of the period's grid, as the program's timers
     // are. The wait runs from a reading cut to its millisecond, so the tick
-    // is never before the turn. The aim matters beyond punctuality: of
-    // clients side by side, the one that wakes first after the cores idle
-    // pays for the cold caches, so a floor aimed later than the program is
-    // measured cheaper for it beside the program (the goals read each client
-    // alone for that reason).
+    // is never before the turn.
     void arm()
     {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         timer_.start(static_cast<int>(periodMs_ - now % periodMs_));
     }
 
+    const Look look_;
     const int periodMs_;
     QString shown_;
     QTimer timer_;
 };
+
+int intArgument(const QStringList& args, const QString& name, int fallback, int least, int most)
+{
+    const qsizetype at = args.indexOf(name);
+    return at >= 0 && at + 1 < args.size() ? std::clamp(args[at + 1].toInt(), least, most) : fallback;
+}
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    int periodMs = 1000;
     const QStringList args = QApplication::arguments();
-    if (const qsizetype at = args.indexOf(QStringLiteral("--poll-ms")); at >= 0 && at + 1 < args.size())
-        periodMs = std::clamp(args[at + 1].toInt(), 10, 1000);
+    const int periodMs = intArgument(args, QStringLiteral("--poll-ms"), 1000, 10, 1000);
+    Look look = args.contains(QStringLiteral("--numerals"))
+                    ? numerals()
+                    : characters(intArgument(args, QStringLiteral("--pixel-size"), 63, 8, 200));
     if (!args.contains(QStringLiteral("--menu"))) {
-        MinimalClock clock(periodMs);
+        MinimalClock clock(std::move(look), periodMs);
         clock.show();
         return QApplication::exec();
     }
@@ -120,7 +166,7 @@ int main(int argc, char* argv[])
     for (const char* entry : {"&File", "&Size", "&Show", "&Help", "&Contact", "E&xit"})
         bar->addMenu(QString::fromLatin1(entry))->addAction(QStringLiteral("Entry"));
     layout->setMenuBar(bar);
-    layout->addWidget(new MinimalClock(periodMs));
+    layout->addWidget(new MinimalClock(std::move(look), periodMs));
     window.show();
     return QApplication::exec();
 }

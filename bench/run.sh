@@ -5,10 +5,11 @@
 #
 # Builds the program and the benchmark's helpers in Release outside the source
 # tree, then runs Marlix Clock's faces beside the peer clocks, each client on an
-# Xvfb of its own, and writes results.md and results.json (and every log) into
-# DIR, by default a new directory under /tmp/marlix-bench. --quick (the
-# default) takes about 7 minutes, --full about 50. --readme also rewrites the
-# README's benchmark table from this run. Needs bench/setup.sh first.
+# Xvfb and a session bus of its own, and writes results.md and results.json
+# (and every log) into DIR, by default a new directory under /tmp/marlix-bench.
+# --quick (the default) takes about 20 minutes, --full about 65. --readme also
+# rewrites the README's benchmark table from this run. Needs bench/setup.sh
+# first.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -28,6 +29,6 @@ while (($#)); do
 done
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMARLIX_TESTS=OFF -DMARLIX_BENCH=ON >/dev/null
-cmake --build "$build" -j2 --target marlix-clock minimal-qt-clock map-wait damage-watch >/dev/null
+cmake --build "$build" -j"$(nproc)" --target marlix-clock minimal-qt-clock map-wait damage-watch >/dev/null
 
 exec python3 "$here/measure.py" --bin-dir "$build/bin" --out "$out" "${args[@]}"
