@@ -222,21 +222,24 @@ def thread_note(results):
     return "Threads that ended after running while measured: " + (", ".join(moved) if moved else "none") + "."
 
 
-def tables(results, goals, runs=False):
+def tables(results, goals, runs):
     parts = [method(results), "", placement_note(results), "", *cost_table(results), "", thread_note(results), "",
-             *startup_table(results), "", *phase_table(results), "", *goals(results)]
-    if runs:
-        parts += ["", *runs_table(results)]
+             *startup_table(results), "", *phase_table(results), "", *goals(results), "", *runs(results)]
     return "\n".join(parts) + "\n"
 
 
 def markdown(results):
-    return "# Benchmark results\n\n" + tables(results, goals_table, runs=True)
+    return "# Benchmark results\n\n" + tables(results, goals_table, runs_table)
+
+
+def folded_runs(results):
+    return ["<details><summary>Every run: when, what its windows held, the machine's load</summary>", "",
+            *runs_table(results), "", "</details>"]
 
 
 def readme_block(results):
-    """The README's share: the goals one row each; results.md has every subject's and every run."""
-    return tables(results, goals_summary)
+    """The README's share: the goals one row each, the runs folded; results.md has every subject's."""
+    return tables(results, goals_summary, folded_runs)
 
 
 def update_readme(path: Path, results):
