@@ -7,7 +7,7 @@
 # tree, then runs Marlix Clock's faces beside the peer clocks, each client on an
 # Xvfb and a session bus of its own, and writes results.md and results.json
 # (and every log) into DIR, by default a new directory under /tmp/marlix-bench.
-# --quick (the default) takes about 20 minutes, --full about 65. --readme also
+# --quick (the default) takes about 20 minutes, --full about 70. --readme also
 # rewrites the README's benchmark table from this run. Needs bench/setup.sh
 # first.
 set -euo pipefail
