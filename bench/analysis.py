@@ -233,24 +233,24 @@ def repeats(n, unit="repeat"):
     return f"{n} {unit}{'' if n == 1 else 's'}"
 
 
-def judged(values, limit):
-    """A goal's reading over repeats: values are (value, measured on a busy machine).
+def quiet_repeats(found):
+    """The repeats a reading keeps, from [(value, measured on a busy machine)]: the quiet ones while any is
+    left, else all. Returns (kept values, how many were left out, why a reading of them is only
+    indicative, or None): below MIN_REPEATS, or only busy repeats there."""
+    found = [(v, b) for v, b in found if v is not None]
+    clean = [v for v, b in found if not b]
+    kept = clean or [v for v, _ in found]
+    notes = (["busy machine"] if found and not clean else []) + (
+        [repeats(len(kept))] if kept and len(kept) < MIN_REPEATS else [])
+    return kept, len(found) - len(kept), ", ".join(notes) or None
 
-    The busy repeats are left out while any other is left; the verdict reads
-    the median of what is kept, and is indicative when fewer than
-    MIN_REPEATS were kept or only busy repeats were there.
-    """
-    values = [(v, b) for v, b in values if v is not None]
-    clean = [v for v, b in values if not b]
-    kept = clean or [v for v, _ in values]
+
+def judged(values, limit):
+    """A goal's reading over repeats, values being (value, measured on a busy machine): the verdict reads
+    the median of the repeats kept."""
+    kept, left_out, indicative = quiet_repeats(values)
     s = spread(kept)
-    notes = []
-    if values and not clean:
-        notes.append("busy machine")
-    if s and s["n"] < MIN_REPEATS:
-        notes.append(repeats(s["n"]))
-    return {"ratio": s, "left_out": len(values) - len(kept), "verdict": verdict(s and s["median"], limit),
-            "indicative": ", ".join(notes) or None}
+    return {"ratio": s, "left_out": left_out, "verdict": verdict(s and s["median"], limit), "indicative": indicative}
 
 
 # Goals ----------------------------------------------------------------------------
@@ -364,11 +364,8 @@ def phase_goals(subjects, phases):
     rows = []
     for goal, run, statistic, limit in PHASE_GOALS:
         for s in (s for s in subjects if s["ours"] and s["pixels"]):
-            found = [(rep["phases"].get(s["label"]), s["label"] in rep.get("busy", ()))
-                     for rep in phases.get(run, [])]
-            found = [(f, b) for f, b in found if f]
-            clean = [f for f, b in found if not b]
-            figures = clean or [f for f, _ in found]
+            figures, _, indicative = quiet_repeats(
+                [(rep["phases"].get(s["label"]), s["label"] in rep.get("busy", ())) for rep in phases.get(run, [])])
             if not figures:
                 rows.append({"goal": goal, "subject": s["label"], "value": None, "verdict": "n/a",
                              "indicative": None})
@@ -378,8 +375,6 @@ def phase_goals(subjects, phases):
             else:
                 lags = [lag for f in figures for lag in f["lags"]]
                 value = (statistics.median(lags) if lags else None) if statistic == "median" else percentile(lags, 95)
-            notes = (["busy machine"] if not clean else []) + (
-                [repeats(len(figures))] if len(figures) < MIN_REPEATS else [])
             rows.append({"goal": goal, "subject": s["label"], "value": value, "verdict": verdict(value, limit),
-                         "indicative": ", ".join(notes) or None})
+                         "indicative": indicative})
     return rows

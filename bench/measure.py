@@ -42,7 +42,6 @@ import report  # noqa: E402
 
 SCREEN = "1280x1024x24"
 SAMPLE_PERIOD_S = 0.5  # how often thread counters are read; off the clocks' tick times
-WATCH_ATTACH_S = 1  # from attaching the pixel watcher to the phase window
 
 
 @dataclass
@@ -51,7 +50,6 @@ class Subject:
     argv: list
     env: dict = field(default_factory=dict)
     ours: bool = False
-    window: str = ""  # the face's window name
     rate_hz: int = 1
     pixels: bool = True  # whether each new second shows as the only change of the pixels
     floor: str = ""  # the floor a face of ours is judged against
@@ -80,8 +78,8 @@ FACES = [
 
 def faces(bin_dir: Path):
     clock = str(bin_dir / "marlix-clock")
-    return [Subject(label, [clock], {} if window == "frmClockLrg" else {"MARLIX_START_FACE": window}, True, window,
-                    rate, pixels, floor) for label, window, rate, pixels, floor in FACES]
+    return [Subject(label, [clock], {} if window == "frmClockLrg" else {"MARLIX_START_FACE": window}, True, rate,
+                    pixels, floor) for label, window, rate, pixels, floor in FACES]
 
 
 # The minimal Qt clock sends its pictures to the X server as the program does
@@ -256,6 +254,13 @@ def machine_reading():
     fields = [int(v) for v in Path("/proc/stat").read_text().split("\n", 1)[0].split()[1:9]]
     user, nice, system, _idle, _iowait, irq, softirq, steal = fields
     return (user + nice + system + irq + softirq + steal) / os.sysconf("SC_CLK_TCK"), time.monotonic()
+
+
+def load_over(seconds):
+    """Cores the machine keeps busy over the next `seconds`."""
+    before = machine_reading()
+    time.sleep(seconds)
+    return analysis.busy_cores(before, machine_reading())
 
 
 def own_cpu_seconds():
@@ -534,9 +539,7 @@ def run_slot(rows, slot, tools, work: Path, side_by_side=False, load=None):
         for c in clients:
             c.close()
         stop(stress)
-    after = machine_reading()
-    time.sleep(analysis.LOAD_AFTER_S)
-    reading["after"] = analysis.busy_cores(after, machine_reading())
+    reading["after"] = load_over(analysis.LOAD_AFTER_S)
     record = {"labels": [s.label for s in rows], "launch": time.strftime("%H:%M:%S", time.gmtime(launch)),
               "windows": windows, "load": reading, "busy": not load and analysis.busy(reading)}
     if record["busy"]:
@@ -625,14 +628,10 @@ def main():
 
     log(f"start-up: {mode['startup_runs']} launches of each in each bus condition, interleaved")
     (work / "startup").mkdir(parents=True)
-    before = machine_reading()
-    time.sleep(2)
-    startup_load = {"before": analysis.busy_cores(before, machine_reading())}
+    startup_load = {"before": load_over(2)}
     startups = startup_times(startup_subjects(args.bin_dir), tools["map-wait"], mode["startup_runs"],
                              work / "startup")
-    before = machine_reading()
-    time.sleep(2)
-    startup_load["after"] = analysis.busy_cores(before, machine_reading())
+    startup_load["after"] = load_over(2)
     meta["startup_load"] = startup_load
     # One entry per batch and repeat: ratios are taken within an entry, where
     # the faces and their references were measured minutes apart (alone) or
