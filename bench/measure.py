@@ -77,9 +77,14 @@ FACES = [
 
 
 def faces(bin_dir: Path):
-    clock = str(bin_dir / "marlix-clock")
-    return [Subject(label, [clock], {} if window == "frmClockLrg" else {"MARLIX_START_FACE": window}, True, rate,
-                    pixels, floor) for label, window, rate, pixels, floor in FACES]
+    # The Large clock is the program as installed; the other faces are opened
+    # at start by the benchmark's build of it.
+    def program(window):
+        if window == "frmClockLrg":
+            return [str(bin_dir / "marlix-clock")], {}
+        return [str(bin_dir / "marlix-clock-start-face")], {"MARLIX_START_FACE": window}
+
+    return [Subject(label, *program(window), True, rate, pixels, floor) for label, window, rate, pixels, floor in FACES]
 
 
 # The minimal Qt clock sends its pictures to the X server as the program does
@@ -613,7 +618,8 @@ def main():
             mode[key] = getattr(args, key)
     slot = analysis.SLOTS[mode["slot"]]
 
-    tools = {name: args.bin_dir / name for name in ("marlix-clock", "minimal-qt-clock", "map-wait", "damage-watch")}
+    tools = {name: args.bin_dir / name for name in (
+        "marlix-clock", "marlix-clock-start-face", "minimal-qt-clock", "map-wait", "damage-watch")}
     for needed in ("Xvfb", "xclock", "stress-ng", "dbus-daemon", "dbus-launch"):
         if not shutil.which(needed):
             sys.exit(f"{needed} is missing: run bench/setup.sh")

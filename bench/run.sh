@@ -29,6 +29,6 @@ while (($#)); do
 done
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMARLIX_TESTS=OFF -DMARLIX_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target marlix-clock minimal-qt-clock map-wait damage-watch >/dev/null
+cmake --build "$build" -j"$(nproc)" --target marlix-clock marlix-clock-start-face minimal-qt-clock map-wait damage-watch >/dev/null
 
 exec python3 "$here/measure.py" --bin-dir "$build/bin" --out "$out" "${args[@]}"

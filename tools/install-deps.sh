@@ -8,7 +8,7 @@ set_name=${1:-test}
 # Building and running the clock.
 run_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-wayland libfontconfig-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-wayland
   fonts-liberation fonts-dejavu-core
   xdg-utils
 )

@@ -15,7 +15,7 @@ set -euo pipefail
 
 build=${1:-build}
 display=${2:-:12}
-program=$(realpath "$build/bin/marlix-clock")
+program=$(realpath "$build/bin/marlix-clock-start-face")
 
 if [[ "${SCREEN_READER_WALK_INSIDE:-}" != 1 ]]; then
     SCREEN_READER_WALK_INSIDE=1 exec dbus-run-session -- "$0" "$build" "$display"

@@ -9,7 +9,7 @@ class QWidget;
 namespace surface::qt {
 
 // The program's style over `base` (which it takes): `base` as it is, less the
-// overflow button's picture, with text boxes' frames drawn once and copied.
+// overflow button's picture, with text boxes' corners in their backdrop.
 QStyle* makeApplicationStyle(QStyle* base);
 
 // Lets a text box drawn through the program's style paint the whole of its
@@ -25,7 +25,6 @@ void setTextBoxBackdrop(QWidget& box, std::optional<QColor> behind);
 // overflowing, so that button never shows, and loading its picture loads
 // every image-format plug-in before the first window can appear. Menus lay
 // out their captions without shaping where the script does not need it.
-// Text boxes draw their frames from a copy (see makeApplicationStyle).
 // Called once the application exists and before the first window is made.
 void useApplicationStyle();
 

@@ -2,7 +2,6 @@
 
 #include <QRectF>
 #include <QString>
-#include <vector>
 
 #include "surface/core/controls.h"
 
@@ -25,26 +24,11 @@ QRectF labelArea(const Label& label);
 // right or centred.
 qreal alignedIndent(Alignment alignment, qreal room, qreal width);
 
-// Everything a control may paint, in client pixels, including the half of a
-// wide border or line that lies outside its rectangle.
+// Everything a control may paint, in client pixels: its rectangle (a
+// label's text) with the edges that reach beyond it, a line's stroke with
+// the half of its width outside its ends. A control that changes repaints
+// this area as it was and as it is.
 QRectF drawnArea(const Control& control);
-// The stretch of a slanting line's stroke that can show, as fractions of the
-// way from its start to its end: where an end lies under a filled shape in
-// front of the line, the stroke there cannot show, as at the hub of a fan of
-// rays under a disc. The whole line for a level or upright one.
-struct StrokeSpan {
-    qreal from = 0;
-    qreal to = 1;
-    bool hidden() const { return from >= to; }
-};
-StrokeSpan unhiddenSpan(const Line& line);
-// Boxes that together cover all a line shows: its drawn area for a level or
-// upright line, short pieces along the span of a slanting one that can show,
-// whose box is mostly empty.
-std::vector<QRectF> strokePieces(const Line& line);
-// Whether a line may show any pixel of `area`: for a slanting one, whether
-// the part of its stroke in `span` passes near enough, not merely its box.
-bool strokeReaches(const Line& line, const QRectF& area, StrokeSpan span);
 // The part of the client area where a control is allowed to draw: its
 // containers' rectangles; the whole area for a control outside any.
 QRectF containerClip(const Control& control, const QRectF& whole);

@@ -1,8 +1,6 @@
 #include "form_canvas.h"
 
-#include <QBackingStore>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,7 +8,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QWindow>
 #include <cmath>
 
@@ -25,17 +22,6 @@ namespace surface::qt {
 namespace {
 
 constexpr qreal Px = TwipsPerPixel;
-
-// `area` of a control, widened by how far its old look may reach beyond its
-// rectangle.
-QRectF widened(const Control& control, const QRectF& area)
-{
-    constexpr qreal antialias = 1.0;
-    qreal margin = antialias;
-    if (control.kind() == ControlKind::Shape) margin = static_cast<const Shape&>(control).borderWidth() + antialias;
-    if (control.kind() == ControlKind::Line) margin = static_cast<const Line&>(control).width() / 2.0 + 2 * antialias;
-    return area.adjusted(-margin, -margin, margin, margin);
-}
 
 bool isWidgetKind(const Control& c)
 {
@@ -69,6 +55,8 @@ FormCanvas::FormCanvas(Form& form, Runtime& runtime, QWidget* parent)
     setFixedSize(client);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const auto& control : form.controls())
+        if (!isWidgetKind(*control) && control->kind() != ControlKind::Timer) rememberAreas(*control);
+    for (const auto& control : form.controls())
         if (isWidgetKind(*control)) createWidget(*control);
     orderChanged();
 }
@@ -79,8 +67,6 @@ void FormCanvas::detach()
 {
     form_ = nullptr;
     pressed_ = nullptr;
-    plan_ = RepaintPlan();
-    linesShown_.clear();
     accessibility_->release();
     for (auto& [control, widget] : widgets_) widget->disconnect(this);
 }
@@ -182,15 +168,10 @@ void FormCanvas::syncWidget(const Control& control)
 
 void FormCanvas::refreshBackdrop(QWidget& box) const
 {
-    // Known from the first frame on, when the labels' places are: a label's
-    // text is not laid out before the window can appear.
-    if (!form_ || !drawn_) return;
+    if (!form_) return;
     const QRectF area(box.geometry());
-    for (const auto& control : form_->controls()) {
-        if (isWidgetKind(*control) || control->kind() == ControlKind::Timer || !isShown(*control)) continue;
-        const auto label = labelsDrawn_.find(control.get());
-        const QRectF drawn = label != labelsDrawn_.end() ? label->second.look.area : drawnArea(*control);
-        if (widened(*control, drawn).intersects(area)) {
+    for (const auto& [control, drawn] : drawnAreas_) {
+        if (isShown(*control) && drawn.intersects(area)) {
             setTextBoxBackdrop(box, std::nullopt);
             return;
         }
@@ -258,10 +239,14 @@ bool FormCanvas::keyPressed(Control& control, const QKeyEvent& key)
 
 // What the form tells us -------------------------------------------------------
 
-void FormCanvas::rememberArea(const Control& control)
+void FormCanvas::rememberAreas(const Control& control)
 {
-    if (control.kind() != ControlKind::Label) return;
-    labelsDrawn_.insert_or_assign(&control, DrawnLabel::of(static_cast<const Label&>(control)));
+    drawnAreas_.insert_or_assign(&control, drawnArea(control));
+    // What a picture box holds moves with it.
+    if (control.kind() != ControlKind::Picture) return;
+    for (const auto& held : form_->controls())
+        for (const Control* c = held->container(); c; c = c->container())
+            if (c == &control) drawnAreas_.insert_or_assign(held.get(), drawnArea(*held));
 }
 
 void FormCanvas::labelChanged(const Label& label)
@@ -274,41 +259,21 @@ void FormCanvas::labelChanged(const Label& label)
     }
 }
 
-void FormCanvas::controlChanged(const Control& control, const Rect& oldClientArea)
+void FormCanvas::controlChanged(const Control& control)
 {
     if (!form_) return;
     if (isWidgetKind(control)) {
         syncWidget(control);
         return;
     }
-    if (control.kind() == ControlKind::Label) {
-        const auto& label = static_cast<const Label&>(control);
-        labelChanged(label);
-        const auto drawn = labelsDrawn_.find(&control);
-        if (drawn_ && drawn != labelsDrawn_.end()) {
-            if (const std::optional<QRectF> part = changedCharacters(label, drawn->second)) {
-                rememberArea(control);
-                requestUpdate(widened(control, *part));
-                return;
-            }
-        }
-    }
-    if (control.kind() == ControlKind::Line) {
-        const bool came = isShown(control) && linesShown_.insert(&control).second;
-        if (!isShown(control)) linesShown_.erase(&control);
-        if (oldClientArea == control.clientBounds()) {
-            // A line that came or went: only what lies under its stroke.
-            refreshBackdrops(widened(control, drawnArea(control)));
-            requestStroke(static_cast<const Line&>(control), came);
-            return;
-        }
-    }
-    // The old place and the new one, each on its own: a control that moves
-    // far leaves the pixels between untouched.
-    QRectF before = widened(control, toPixels(oldClientArea));
-    if (const auto it = labelsDrawn_.find(&control); it != labelsDrawn_.end()) before |= it->second.look.area;
-    const QRectF after = widened(control, drawnArea(control));
-    if (drawn_) rememberArea(control);
+    if (control.kind() == ControlKind::Timer) return;
+    if (control.kind() == ControlKind::Label) labelChanged(static_cast<const Label&>(control));
+    // Where it was drawn and where it is drawn now, each on its own: a control
+    // that moves far leaves the pixels between untouched.
+    const auto known = drawnAreas_.find(&control);
+    const QRectF before = known != drawnAreas_.end() ? known->second : drawnArea(control);
+    rememberAreas(control);
+    const QRectF after = drawnAreas_.at(&control);
     refreshBackdrops(before | after);
     if (before.intersects(after)) {
         requestUpdate(before | after);
@@ -340,46 +305,8 @@ void FormCanvas::requestUpdate(const QRectF& area)
 {
     const QRect dirty = enclosingPixels(area) & rect();
     if (dirty.isEmpty()) return;
-    ask(dirty);
-    update(dirty);
-}
-
-void FormCanvas::ask(const QRect& dirty, const Line* alone)
-{
     if (updateHook_) updateHook_(dirty);
-    if (alone)
-        plan_.addStroke(*alone, dirty);
-    else
-        plan_.repaint(dirty);
-}
-
-QRegion FormCanvas::inFrontOf(const Line& line, const QRegion& area) const
-{
-    if (line.container() || !isShown(line)) return area;
-    QRegion front;
-    for (const Control* control : form_->drawOrder()) {
-        if (control == &line) return front;
-        if (!isShown(*control)) continue;
-        if (const QRect drawn = enclosingPixels(drawnArea(*control)); area.intersects(drawn)) front += area & drawn;
-    }
-    return area;
-}
-
-void FormCanvas::requestStroke(const Line& line, bool came)
-{
-    // A slanting line's box is mostly not the line: the stroke is covered by
-    // short pieces instead, so the other controls in that box (the rays of a
-    // fan crossing it) are redrawn only where they meet this one.
-    QRegion region;
-    for (const QRectF& piece : strokePieces(line)) {
-        const QRect dirty = enclosingPixels(piece) & rect();
-        if (dirty.isEmpty()) continue;
-        const QRegion front = came && drawn_ ? inFrontOf(line, dirty) : QRegion(dirty);
-        for (const QRect& part : front) ask(part);
-        for (const QRect& part : QRegion(dirty) - front) ask(part, &line);
-        region += dirty;
-    }
-    if (!region.isEmpty()) update(region);
+    update(dirty);
 }
 
 // Painting and input -------------------------------------------------------------
@@ -387,51 +314,12 @@ void FormCanvas::requestStroke(const Line& line, bool came)
 void FormCanvas::paintEvent(QPaintEvent* event)
 {
     if (!form_) return;
-    if (!drawn_) {
-        // Nothing was on screen before this frame, so no old place to clear.
-        for (const auto& control : form_->controls()) {
-            rememberArea(*control);
-            if (control->kind() == ControlKind::Line && isShown(*control)) linesShown_.insert(control.get());
-        }
-        drawn_ = true;
-        refreshBackdrops(rect());
-    }
     QPainter painter(this);
-    if (renderingAside_) {
-        paintForm(painter, *form_, event->region());
-        return;
-    }
-    const bool alonePossible = drawsLinesAlone();
-    const RepaintPlan::Frame frame = plan_.take(event->region(), [&](const Line& line, const QRegion& area) {
-        return alonePossible && inFrontOf(line, area).isEmpty();
-    });
-    paintForm(painter, *form_, frame.whole);
-    for (const auto& stroke : frame.strokes) paintLineAlone(painter, *stroke.line, stroke.area);
-}
-
-bool FormCanvas::drawsLinesAlone()
-{
-    // Before a frame, a backing store whose window has an alpha channel
-    // clears the areas it repaints, and a line drawn alone there would be
-    // drawn over nothing. X11's does so only for a window with an alpha
-    // visual, whatever format its image has; others (Wayland's, whose buffers
-    // carry alpha for the window's decorations) whenever their image has it.
-    // At a fractional pixel ratio the areas' edges fall inside device
-    // pixels, which the frame repaints whole round them: a line drawn alone
-    // there too would be drawn twice.
-    const qreal ratio = devicePixelRatioF();
-    if (ratio != std::round(ratio)) return false;
-    const QWindow* handle = window()->windowHandle();
-    if (!handle || handle->format().hasAlpha()) return false;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) return true;
-    QBackingStore* store = backingStore();
-    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    return device && device->devType() == QInternal::Image && !static_cast<const QImage*>(device)->hasAlphaChannel();
+    paintForm(painter, *form_, event->region(), pictures_);
 }
 
 void FormCanvas::renderInto(QPaintDevice& device)
 {
-    const QScopedValueRollback aside(renderingAside_, true);
     render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
 }
 

@@ -7,11 +7,9 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
-#include "caption_change.h"
 #include "form_accessible.h"
-#include "repaint_plan.h"
+#include "picture_store.h"
 #include "surface/core/runtime.h"
 
 namespace surface::qt {
@@ -34,7 +32,7 @@ public:
     std::function<void()> onCloseRequested;
 
     // What the form tells its view.
-    void controlChanged(const Control& control, const Rect& oldClientArea);
+    void controlChanged(const Control& control);
     void textChanged(const TextBox& box);
     void orderChanged();
 
@@ -66,17 +64,6 @@ private:
     void click(Control* control);
     void doubleClick(Control* control);
     void requestUpdate(const QRectF& area);
-    void requestStroke(const Line& line, bool came);
-    // Asks for `dirty` to be repainted: whole, or with only `alone` drawn.
-    void ask(const QRect& dirty, const Line* alone = nullptr);
-    // What of `area` the shown controls in front of a line may paint over; the
-    // whole of it for a line in a container. Elsewhere in `area` the line can
-    // be drawn alone over what is on screen.
-    QRegion inFrontOf(const Line& line, const QRegion& area) const;
-    // Whether a line can be drawn alone over what the window shows: what it
-    // shows stays in its repainted areas until painted over, and those areas
-    // end on whole device pixels.
-    bool drawsLinesAlone();
     void createWidget(Control& control);
     // Sets on a control's widget what of its look changed since the last time.
     void syncWidget(const Control& control);
@@ -85,7 +72,8 @@ private:
     // over an area where a drawn control changed, came or went.
     void refreshBackdrop(QWidget& box) const;
     void refreshBackdrops(const QRectF& changedArea);
-    void rememberArea(const Control& control);
+    // Keeps where `control`, and the controls it holds, are drawn now.
+    void rememberAreas(const Control& control);
     void labelChanged(const Label& label);
     bool keyPressed(Control& control, const QKeyEvent& key);
 
@@ -106,18 +94,11 @@ private:
         static WidgetLook of(const Control& control);
     };
     std::unordered_map<const Control*, WidgetLook> widgetLooks_;
-    // Each label as last drawn: its old place when the caption changes its
-    // width, and its old caption, so that a caption changed in a few of its
-    // characters repaints those alone. Kept from the first frame on, so a
-    // window's text is not laid out before the window can appear.
-    std::unordered_map<const Control*, DrawnLabel> labelsDrawn_;
-    bool drawn_ = false;
-    bool renderingAside_ = false;  // into another device than the window
+    // Where each drawn control was drawn at its last change: a change
+    // repaints that area and the one it is drawn in now.
+    std::unordered_map<const Control*, QRectF> drawnAreas_;
+    PictureStore pictures_;
     std::function<void(const QRect&)> updateHook_;
-    RepaintPlan plan_;
-    // The lines shown at the last frame or shown since: one that is not here
-    // when it changes has just come.
-    std::unordered_set<const Control*> linesShown_;
     std::unique_ptr<CanvasAccessibility> accessibility_;
     Control* pressed_ = nullptr;
     bool releaseTaken_ = false;

@@ -4,10 +4,8 @@
 #include <vector>
 
 #include "control_geometry.h"
-#include "disc_sprites.h"
-#include "picture_cache.h"
+#include "picture_store.h"
 #include "qt_style.h"
-#include "text_outlines.h"
 
 namespace surface::qt {
 
@@ -66,24 +64,12 @@ QRectF shapeBox(const Shape& shape, const DeviceGrid& grid)
     return QRectF(corner, QSizeF(snapped, snapped));
 }
 
-// A small borderless disc, copied from one drawn before where logical pixels
-// are device pixels; its box lies on whole pixels already.
-bool paintDiscCopy(QPainter& p, const Shape& shape, const QRectF& box, const DeviceGrid& grid)
-{
-    if (shape.shape() == ShapeKind::Rectangle || !grid.plain()) return false;
-    const QImage disc = DiscSprites::instance().disc(box.size().toSize(), toQColor(shape.fillColor()).rgb());
-    if (disc.isNull()) return false;
-    p.drawImage(box.topLeft(), disc);
-    return true;
-}
-
 void paintShape(QPainter& p, const Shape& shape, const DeviceGrid& grid)
 {
     const bool border = shape.borderVisible() && shape.borderWidth() > 0;
     if (!border && !shape.filled()) return;
     QRectF box = shapeBox(shape, grid);
     if (box.isEmpty()) return;
-    if (!border && paintDiscCopy(p, shape, box, grid)) return;
     if (border) {
         // The border lies inside the box, as wide as designed.
         const qreal pen = grid.whole(shape.borderWidth());
@@ -136,36 +122,30 @@ void paintLabel(QPainter& p, const Label& label)
     const QFont font = toQFont(label.font());
     p.setFont(font);
     p.setPen(toQColor(label.foreColor()));
-    const QString text = laidOutCaption(label);
-    if (!text.contains(QLatin1Char('\n')) && TextOutlines::drawnFromOutlines(font, p.deviceTransform())) {
-        TextOutlines::instance().draw(p, area, label.alignment(), text);
-        return;
-    }
-    p.drawText(area, static_cast<int>(toQtAlignment(label.alignment()) | Qt::AlignTop), text);
+    p.drawText(area, static_cast<int>(toQtAlignment(label.alignment()) | Qt::AlignTop), laidOutCaption(label));
 }
 
 // The size a picture box has its picture drawn at, in logical pixels: the
 // box's, for a picture stretched to it, or the picture's own.
-QSize drawnSize(const Picture& picture)
+QSize drawnSize(const Picture& picture, PictureStore& pictures)
 {
     if (picture.stretch()) {
         const QRectF area = toPixels(picture.clientBounds());
         return {static_cast<int>(std::ceil(area.width())), static_cast<int>(std::ceil(area.height()))};
     }
     const QSize natural(picture.naturalWidth(), picture.naturalHeight());
-    return natural.isEmpty() ? PictureCache::instance().naturalSize(picture.image()) : natural;
+    return natural.isEmpty() ? pictures.naturalSize(picture.image()) : natural;
 }
 
-void paintPicture(QPainter& p, const Picture& picture, qreal dpr)
+void paintPicture(QPainter& p, const Picture& picture, qreal dpr, PictureStore& pictures)
 {
     const QRectF area = toPixels(picture.clientBounds());
     if (picture.opaque()) p.fillRect(area, toQColor(picture.backColor()));
     if (picture.image().empty()) return;
 
-    PictureCache& cache = PictureCache::instance();
+    const QPixmap pixmap = pictures.pixmap(picture.image(), drawnSize(picture, pictures), dpr);
+    if (pixmap.isNull()) return;
     if (picture.stretch()) {
-        const QPixmap pixmap = cache.pixmap(picture.image(), drawnSize(picture), dpr);
-        if (pixmap.isNull()) return;
         // Drawn at its own size on whole pixels, the picture is a plain copy:
         // without smoothing Qt copies it directly rather than sample each pixel.
         const QTransform toDevice = p.deviceTransform();
@@ -176,8 +156,6 @@ void paintPicture(QPainter& p, const Picture& picture, qreal dpr)
         p.drawPixmap(area, pixmap, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
         return;
     }
-    const QPixmap pixmap = cache.pixmap(picture.image(), drawnSize(picture), dpr);
-    if (pixmap.isNull()) return;
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setClipRect(area, Qt::IntersectClip);
@@ -185,13 +163,13 @@ void paintPicture(QPainter& p, const Picture& picture, qreal dpr)
     p.restore();
 }
 
-void paintControl(QPainter& p, const Control& control, const DeviceGrid& grid)
+void paintControl(QPainter& p, const Control& control, const DeviceGrid& grid, PictureStore& pictures)
 {
     switch (control.kind()) {
         case ControlKind::Shape: paintShape(p, static_cast<const Shape&>(control), grid); break;
         case ControlKind::Line: paintLine(p, static_cast<const Line&>(control), grid); break;
         case ControlKind::Label: paintLabel(p, static_cast<const Label&>(control)); break;
-        case ControlKind::Picture: paintPicture(p, static_cast<const Picture&>(control), grid.ratio()); break;
+        case ControlKind::Picture: paintPicture(p, static_cast<const Picture&>(control), grid.ratio(), pictures); break;
         case ControlKind::TextBox:
         case ControlKind::Button:
         case ControlKind::Timer: break;
@@ -206,11 +184,10 @@ namespace {
 struct Drawn {
     const Control* control;
     QRectF area;
-    StrokeSpan span;  // a line's stroke that can show
 };
 
 void paintArea(QPainter& painter, const Form& form, const std::vector<Drawn>& drawn, const QRect& dirtyPx,
-               const DeviceGrid& grid)
+               const DeviceGrid& grid, PictureStore& pictures)
 {
     // The whole device pixels the area touches: at a fractional pixel ratio
     // its edges fall inside device pixels, which are repainted whole.
@@ -220,20 +197,17 @@ void paintArea(QPainter& painter, const Form& form, const std::vector<Drawn>& dr
     painter.fillRect(dirty, toQColor(form.design().backColor));
 
     const QRectF whole(0, 0, form.design().clientWidth / Px, form.design().clientHeight / Px);
-    for (const auto& [control, area, span] : drawn) {
+    for (const auto& [control, area] : drawn) {
         if (!area.intersects(dirty)) continue;
-        if (control->kind() == ControlKind::Line && !strokeReaches(static_cast<const Line&>(*control), dirty, span))
-            continue;
         // Each control sets the pen, brush, font and hints it draws with, so
-        // only a clip to its containers needs the painter's state kept round
-        // it: saving it for every control cost more than many draw.
+        // only a clip to its containers needs the painter's state kept round it.
         if (!control->container()) {
-            paintControl(painter, *control, grid);
+            paintControl(painter, *control, grid, pictures);
             continue;
         }
         painter.save();
         painter.setClipRect(containerClip(*control, whole), Qt::IntersectClip);
-        paintControl(painter, *control, grid);
+        paintControl(painter, *control, grid, pictures);
         painter.restore();
     }
     painter.restore();
@@ -241,54 +215,25 @@ void paintArea(QPainter& painter, const Form& form, const std::vector<Drawn>& dr
 
 }  // namespace
 
-void paintLineAlone(QPainter& painter, const Line& line, const QRegion& area)
-{
-    if (area.isEmpty()) return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRegion(area, Qt::IntersectClip);
-    paintLine(painter, line, DeviceGrid(painter));
-    painter.restore();
-}
-
-void preparePictures(const Form& form, qreal dpr)
-{
-    for (const auto& control : form.controls()) {
-        if (control->kind() != ControlKind::Picture || !isShown(*control)) continue;
-        const auto& picture = static_cast<const Picture&>(*control);
-        if (!picture.image().empty()) PictureCache::instance().prepare(picture.image(), drawnSize(picture), dpr);
-    }
-}
-
-void paintForm(QPainter& painter, const Form& form, const QRegion& dirtyPx)
+void paintForm(QPainter& painter, const Form& form, const QRegion& dirtyPx, PictureStore& pictures)
 {
     // Device pixels, for crisp strokes and pictures rendered at full resolution.
     const DeviceGrid grid(painter);
 
-    // Which controls this event paints, back to front, found once for all
-    // the rectangles of the region.
+    // The controls the region may show, back to front.
     const QRectF bounds(dirtyPx.boundingRect());
     std::vector<Drawn> drawn;
     const auto& order = form.drawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const Control& control = **it;
-        if (!isShown(control)) continue;
-        const QRectF area = drawnArea(control);
-        if (!area.intersects(bounds)) continue;
-        if (control.kind() != ControlKind::Line) {
-            drawn.push_back({&control, area, {}});
-        } else if (const StrokeSpan span = unhiddenSpan(static_cast<const Line&>(control)); !span.hidden()) {
-            drawn.push_back({&control, area, span});
-        }
+        if (!isShown(**it)) continue;
+        if (const QRectF area = drawnArea(**it); area.intersects(bounds)) drawn.push_back({*it, area});
     }
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Each rectangle on its own: a plain rectangle as the clip keeps Qt's
-    // fills and picture blits on their direct paths, on this thread.
-    for (const QRect& rect : dirtyPx) paintArea(painter, form, drawn, rect, grid);
+    for (const QRect& rect : dirtyPx) paintArea(painter, form, drawn, rect, grid, pictures);
     painter.restore();
 }
 

@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHash>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -12,8 +12,7 @@
 #include "form_accessible.h"
 #include "form_canvas.h"
 #include "form_menu_bar.h"
-#include "form_painter.h"
-#include "picture_cache.h"
+#include "picture_store.h"
 #include "window_placement.h"
 #include "wrapping_menu_bar.h"
 
@@ -162,9 +161,6 @@ void FormWindow::showAndRaise()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     raise();
     activateWindow();
-    // While the window is mapped and exposed, its pictures are drawn ahead
-    // (those drawn already are kept).
-    preparePictures(*form_, devicePixelRatioF());
 }
 
 bool FormWindow::event(QEvent* event)
@@ -192,7 +188,7 @@ void FormWindow::giveIcon()
     // frame and would only hold back the window's appearing.
     if (iconGiven_ || !form_) return;
     iconGiven_ = true;
-    setWindowIcon(PictureCache::instance().icon(form_->design().icon));
+    setWindowIcon(QIcon(picturePath(form_->design().icon)));
 }
 
 void FormWindow::requestClose()
@@ -242,9 +238,9 @@ void FormWindow::announceDescription()
     }
 }
 
-void FormWindow::controlChanged(const Control& control, const Rect& oldClientArea)
+void FormWindow::controlChanged(const Control& control, const Rect& /*oldClientArea*/)
 {
-    canvas_->controlChanged(control, oldClientArea);
+    canvas_->controlChanged(control);
     noteChange();
 }
 

@@ -5,22 +5,12 @@
 #endif
 
 #include <QCoreApplication>
-#include <QPixmapCache>
 #include <QTimer>
 
 namespace surface::qt {
 
-namespace {
-// The style keeps pictures of the buttons it draws in Qt's shared pixmap
-// cache, under keys that include each button's own palette, so every window
-// opened leaves entries behind that nothing looks up once it has closed. The
-// clock redraws its few buttons rarely and gains nothing from that cache.
-constexpr int PixmapCacheLimitKiB = 0;
-}  // namespace
-
 QtView::QtView(Runtime& runtime) : runtime_(runtime)
 {
-    QPixmapCache::setCacheLimit(PixmapCacheLimitKiB);
     runtime_.addListener(this);
 }
 

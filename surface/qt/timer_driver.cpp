@@ -3,14 +3,11 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-#include <QDateTime>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-
-#include "mapped_log.h"
 
 namespace surface::qt {
 
@@ -37,9 +34,6 @@ TimerDriver::TimerDriver(Runtime& runtime, QObject* parent) : QObject(parent), r
     connect(expiry_, &QSocketNotifier::activated, this, &TimerDriver::wake);
     lastClockNs_ = runtime_.clock().now().localNs();
     lastMonotonicNs_ = monotonicNs();
-    // MARLIX_TICK_LOG=<path> records each tick, for measuring how punctual they are.
-    if (const char* path = std::getenv("MARLIX_TICK_LOG"); path && *path) tickLog_ = MappedLog::open(path);
-    if (tickLog_) runtime_.onTick = [this](const Timer& timer) { logTick(timer); };
     runtime_.scheduler().onChanged = [this] { arm(); };
     arm();
 }
@@ -47,7 +41,6 @@ TimerDriver::TimerDriver(Runtime& runtime, QObject* parent) : QObject(parent), r
 TimerDriver::~TimerDriver()
 {
     runtime_.scheduler().onChanged = nullptr;
-    runtime_.onTick = nullptr;
     delete expiry_;  // stops watching before the descriptor goes
     close(timerFd_);
 }
@@ -106,17 +99,6 @@ void TimerDriver::arm()
     at.it_value.tv_sec = static_cast<time_t>(dueNs / 1'000'000'000);
     at.it_value.tv_nsec = static_cast<long>(dueNs % 1'000'000'000);
     timerfd_settime(timerFd_, TFD_TIMER_ABSTIME, &at, nullptr);
-}
-
-void TimerDriver::logTick(const Timer& timer)
-{
-    // Into a mapped file, with no system call: a write each second was a
-    // measurable part of a quiet face's CPU, which the log is there to measure.
-    char line[256];
-    const int length =
-        std::snprintf(line, sizeof line, "%lld %s %s\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
-                      timer.form().name().c_str(), timer.qualifiedName().c_str());
-    if (length > 0 && static_cast<std::size_t>(length) < sizeof line) tickLog_->append({line, std::size_t(length)});
 }
 
 }  // namespace surface::qt

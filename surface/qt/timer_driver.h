@@ -3,14 +3,11 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "surface/core/runtime.h"
 
 namespace surface::qt {
-
-class MappedLog;
 
 // Runs the runtime's timers on the Qt event loop: one kernel timer (a timerfd
 // on the monotonic clock, watched by the event loop) armed for the next due
@@ -40,7 +37,6 @@ public:
 private:
     void arm();
     bool clockWasSet(const TimeReading& now);
-    void logTick(const Timer& timer);
 
     Runtime& runtime_;
     int timerFd_ = -1;
@@ -48,7 +44,6 @@ private:
     std::int64_t lastClockNs_ = 0;          // the last reading, in local nanoseconds
     std::int64_t lastMonotonicNs_ = 0;      // when the clock read it
     std::optional<std::int64_t> armedFor_;  // the due time the timer is armed for, if it is
-    std::unique_ptr<MappedLog> tickLog_;
 };
 
 }  // namespace surface::qt

@@ -16,10 +16,10 @@ require_tools() {
 large_clock_title="   Kestrin Darudorazer Clock"
 
 # Starts an X server of its own on a display it picks itself, and exports
-# DISPLAY for it.
+# DISPLAY for it: start_xvfb [WIDTHxHEIGHTxDEPTH], by default 1024x768x24.
 start_xvfb() {
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   exec 3>&-

@@ -6,7 +6,8 @@
 # What the compositor shows is read back with weston-screenshooter and
 # compared with the scenario runner's picture of the same face, replayed from
 # the program's start time to the moment of the screenshot.
-# Usage: wayland.sh PROGRAM CLOCK_SCENARIO IMAGE_SEARCH
+# Usage: wayland.sh PROGRAM CLOCK_SCENARIO IMAGE_SEARCH, PROGRAM the clock that
+# opens the face named in MARLIX_START_FACE (marlix-clock-start-face).
 # Exits 77 (skipped) when Weston is not installed.
 set -euo pipefail
 program=$1 scenario=$2 image_search=$3

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program's window titles on a real X server are the captions exactly,
-# with nothing appended: window_titles.sh PROGRAM.
+# with nothing appended: window_titles.sh PROGRAM, the clock that opens the
+# face named in MARLIX_START_FACE (marlix-clock-start-face).
 # Exits 77 (skipped) when Xvfb or the X tools are not installed.
 set -euo pipefail
 program=$1

@@ -94,5 +94,29 @@ TEST_F(RepaintTest, ALabelSizedToItsTextRepaintsWhereItsTextWasAndIs)
     }
 }
 
+// A label is not told when its container moves it; a caption that then
+// grows narrower must still clear the text where the moved label shows it.
+TEST_F(ViewFixture, ACaptionMovedWithItsContainerRepaintsWhereItShowsNow)
+{
+    Label* label = nullptr;
+    Picture* box = nullptr;
+    Form& form = open("frmCaption", [&](Form& f) {
+        box = &f.add<Picture>("picBox");
+        box->setBounds({px(10), px(10), px(240), px(90)});
+        label = &f.add<Label>("lblTime");
+        label->setContainer(box);
+        label->designAutoSize(true);
+        label->designFont(Font{"Arial", 36, true});
+        label->designCaption("388");
+        label->setBounds({px(10), px(10), px(200), px(60)});
+    });
+    box->setBounds({px(40), px(10), px(240), px(90)});
+    const QRect shown = qt::enclosingPixels(qt::labelArea(*label));
+    QRegion dirty;
+    canvasOf(form).setUpdateHook([&](const QRect& r) { dirty += r; });
+    label->setCaption("1");
+    EXPECT_TRUE((QRegion(shown) - dirty).isEmpty());
+}
+
 }  // namespace
 }  // namespace view_tests

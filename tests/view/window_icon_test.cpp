@@ -1,6 +1,6 @@
-// The window icon is drawn from its picture at every size only once the window
-// has drawn its first frame: a window that is made but never shown draws none
-// of it, and showing does not wait for it.
+// The window icon is given from its picture only once the window has drawn
+// its first frame: a window that is made but never shown has none, and
+// showing does not wait for it.
 #include <QElapsedTimer>
 #include <QIcon>
 
@@ -11,21 +11,24 @@ namespace {
 
 using WindowIconTest = ViewFixture;
 
-TEST_F(WindowIconTest, TheIconComesAfterTheFirstFrameAtEverySize)
+TEST_F(WindowIconTest, TheIconComesAfterTheFirstFrameAndStays)
 {
     surface::Form& form = open("frmIcon", [](surface::Form&) {});
     surface::qt::FormWindow& window = *view.windowOf(form);
-    EXPECT_TRUE(window.windowIcon().availableSizes().isEmpty()) << "drawn before the window was shown";
+    EXPECT_TRUE(window.windowIcon().isNull()) << "given before the window was shown";
 
     window.showAndRaise();
-    EXPECT_TRUE(window.windowIcon().availableSizes().isEmpty()) << "drawn before the first frame";
+    EXPECT_TRUE(window.windowIcon().isNull()) << "given before the first frame";
     QElapsedTimer waited;
     waited.start();
-    while (window.windowIcon().availableSizes().isEmpty() && waited.elapsed() < 5000)
+    while (window.windowIcon().isNull() && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    const QList<QSize> sizes = window.windowIcon().availableSizes();
-    for (int side : {16, 24, 32, 48, 64, 128}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
-    EXPECT_EQ(sizes.size(), 6);
+    const QImage drawn = window.windowIcon().pixmap(QSize(32, 32)).toImage();
+    ASSERT_FALSE(drawn.isNull()) << "no icon after the first frame";
+    bool inked = false;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) inked = inked || drawn.pixelColor(x, y).alpha() != 0;
+    EXPECT_TRUE(inked) << "the picture is not drawn";
 
     // Shown again, it keeps the icon it has.
     const qint64 key = window.windowIcon().cacheKey();

@@ -1,30 +1,31 @@
 #pragma once
 
 #include <QHash>
-#include <QIcon>
-#include <QImage>
 #include <QPixmap>
 #include <QSize>
-#include <future>
+#include <QString>
+#include <memory>
 #include <string>
+
+class QSvgRenderer;
 
 namespace surface::qt {
 
-// The program's pictures (SVG resources under :/pictures/) rendered once per
-// name, pixel size and device pixel ratio, so repaints only blit them.
-class PictureCache {
+// The pictures one window shows (SVG resources under :/pictures/), each
+// rendered once per pixel size and device pixel ratio, so that repaints only
+// copy them. They go with the window.
+class PictureStore {
 public:
-    static PictureCache& instance();
+    PictureStore();
+    ~PictureStore();
+    PictureStore(const PictureStore&) = delete;
+    PictureStore& operator=(const PictureStore&) = delete;
 
     // The picture drawn to fill `logicalSize` at `dpr`; null when there is no
     // such picture.
     QPixmap pixmap(const std::string& name, QSize logicalSize, qreal dpr);
-    // Starts drawing what pixmap() will be asked for on a second thread, so
-    // that a window's first frame finds its pictures drawn, or nearly.
-    void prepare(const std::string& name, QSize logicalSize, qreal dpr);
     // The picture's own size in logical pixels; empty when there is none.
     QSize naturalSize(const std::string& name);
-    QIcon icon(const std::string& name);
 
 private:
     struct Key {
@@ -38,10 +39,14 @@ private:
         }
     };
 
-    PictureCache() = default;
+    // The parsed picture; null for one that is missing or unreadable.
+    QSvgRenderer* renderer(const std::string& name);
 
+    QHash<QString, std::shared_ptr<QSvgRenderer>> renderers_;
     QHash<Key, QPixmap> rendered_;
-    QHash<Key, std::shared_future<QImage>> pending_;
 };
+
+// The path of a picture among the program's resources.
+QString picturePath(const std::string& name);
 
 }  // namespace surface::qt

@@ -1,0 +1,60 @@
+#include "clock_program.h"
+
+#include <QApplication>
+#include <filesystem>
+#include <string>
+
+#include "shell/settings.h"
+#include "shell/shell.h"
+#include "surface/core/runtime.h"
+#include "surface/qt/application_style.h"
+#include "surface/qt/caret_blink_timeout.h"
+#include "surface/qt/display_check.h"
+#include "surface/qt/display_transfer.h"
+#include "surface/qt/help_viewer.h"
+#include "surface/qt/mail_xdg.h"
+#include "surface/qt/qt_locale.h"
+#include "surface/qt/qt_message_box.h"
+#include "surface/qt/qt_view.h"
+#include "surface/qt/system_clock.h"
+#include "surface/qt/timer_driver.h"
+
+namespace app {
+
+int runClock(int argc, char* argv[], const std::function<void(shell::Shell&)>& started)
+{
+    // Before the application connects to its display: what it checks there
+    // and how pictures are sent are read as it connects.
+    surface::qt::DisplayCheck displayCheck{std::filesystem::path(argv[0]).filename().string()};
+    surface::qt::chooseDisplayTransfer();
+    QApplication app(argc, argv);
+    displayCheck.done();
+
+    // Once the application exists and before the first window is made.
+    surface::qt::useApplicationStyle();
+    QApplication::setApplicationName(QString::fromUtf8(shell::settings::ApplicationTitle));
+    // No display name: the platform would append it to every window title, and
+    // the captions are the titles.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(shell::settings::DesktopId));
+    // The program ends by its own rule, when no window is open after an event.
+    QApplication::setQuitOnLastWindowClosed(false);
+    surface::qt::CaretBlinkTimeout caretBlink;
+
+    surface::qt::SystemClock clock;
+    surface::qt::QtMessageBox messages;
+    surface::qt::HelpViewer help;
+    surface::qt::XdgMail mail;
+    surface::qt::QtLocale locale;
+    surface::Platform platform{clock, messages, help, mail, locale};
+
+    surface::Runtime runtime(platform);
+    shell::Shell shell(runtime);
+    surface::qt::QtView view(runtime);
+    surface::qt::TimerDriver timers(runtime);
+
+    shell.start();
+    if (started) started(shell);
+    return QApplication::exec();
+}
+
+}  // namespace app
