@@ -1,8 +1,6 @@
 // What a change costs the view: the area it repaints.
 #include <QPainter>
 #include <QRegion>
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "faces/readout/parameter_clock.h"
@@ -99,13 +97,7 @@ TEST_F(ViewFixture, AFanPaintedTileByTileMatchesItPaintedWhole)
     // left-out ray differs by far more.
     int missing = 0;
     for (int y = 0; y < whole.height(); ++y)
-        for (int x = 0; x < whole.width(); ++x) {
-            const QRgb a = whole.pixel(x, y);
-            const QRgb b = tiled.pixel(x, y);
-            const int step =
-                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-            missing += step > 4;
-        }
+        for (int x = 0; x < whole.width(); ++x) missing += levelsApart(whole.pixel(x, y), tiled.pixel(x, y)) > 4;
     EXPECT_EQ(missing, 0);
 }
 

@@ -10,8 +10,6 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <QWindow>
-#include <algorithm>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -149,13 +147,9 @@ std::string difference(const QImage& shown, const QImage& whole)
     int apart = 0;
     std::string first;
     for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y);
-            const QRgb b = whole.pixel(x, y);
-            const int levels =
-                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-            if (levels > EdgeLevels && apart++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-        }
+        for (int x = 0; x < shown.width(); ++x)
+            if (levelsApart(shown.pixel(x, y), whole.pixel(x, y)) > EdgeLevels && apart++ == 0)
+                first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
     return apart == 0 ? std::string() : std::to_string(apart) + " pixels differ, the first at " + first;
 }
 
@@ -177,15 +171,12 @@ TEST_P(PaintWalkTest, OnScreenMatchesItPaintedWhole)
         ASSERT_FALSE(shown.isNull()) << "nothing read from the display";
         repaintWhole();
         settle();
-        const QImage whole = onScreen();
-        if (std::getenv("PAINT_WALK_DUMP") && !difference(shown, whole).empty()) {
-            shown.save(QStringLiteral("/tmp/walk-shown.png"));
-            whole.save(QStringLiteral("/tmp/walk-whole.png"));
-        }
-        ASSERT_EQ(difference(shown, whole), "") << "step " << step;
+        ASSERT_EQ(difference(shown, onScreen()), "") << "step " << step;
     }
     // A walk that showed nothing new would prove nothing.
-    if (walk.changes) EXPECT_NE(shown, before);
+    if (walk.changes) {
+        EXPECT_NE(shown, before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, PaintWalkTest, ::testing::ValuesIn(Walks),

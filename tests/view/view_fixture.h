@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QRgb>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -64,6 +67,12 @@ inline surface::Shape& addDisc(surface::Form& form, surface::Rect bounds)
     disc.designFilled(true);
     disc.setBounds(bounds);
     return disc;
+}
+
+// How far apart two colours are: the largest difference of their channels.
+inline int levelsApart(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
 inline void sendMouse(QWidget& widget, QEvent::Type type, QPoint at)
