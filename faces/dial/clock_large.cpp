@@ -18,9 +18,10 @@ constexpr Colour DarkRed = Colour(0x0000C0);
 constexpr Colour VeryLightGrey = Colour(0xE0E0E0);
 constexpr Colour LightBlue = Colour(0xFF8080);
 
-// The colour disc k takes during its own hour (k = 1 to 11); disc 0 is black
+// The colour the Large clock's disc k takes during its own hour (k = 1 to 11),
+// its own table (hour 3 is darker than on the other dials); disc 0 is black
 // at noon and midnight instead.
-constexpr std::array<Colour, 12> CurrentHourColour = {
+constexpr std::array<Colour, 12> LargeClockHourColour = {
     Black,
     Colour(0x404040),
     Colour(0x808080),
@@ -210,7 +211,7 @@ void ClockLarge::ShowHourDiscs()
         setDisc(j, LightBlue);
         if (k == 10 && j == WhiteDisc) lblNum[WhiteDisc]->setForeColor(White);
     }
-    setDisc(k, CurrentHourColour[k]);
+    setDisc(k, LargeClockHourColour[k]);
     if (k == WhiteDisc) lblNum[WhiteDisc]->setForeColor(Black);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form.h"
+#include "runtime.h"
 
 namespace surface {
 
@@ -28,6 +29,7 @@ void Control::setEnabled(bool enabled)
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     changed();
+    if (kind() == ControlKind::Timer) form_.runtime().timerSwitched(static_cast<Timer&>(*this));
 }
 
 void Control::setBounds(Rect r)

@@ -283,7 +283,6 @@ public:
     Timer(Form& form, std::string name, int index);
 
     int interval() const { return interval_; }
-    bool timerEnabled() const { return enabled_; }
     void designInterval(int ms) { interval_ = ms; }
     // For a handler that shows the clock to the second and sets nothing but
     // what that reading decides: any later tick within the same second would
@@ -300,7 +299,6 @@ public:
 
 private:
     int interval_ = 0;
-    bool enabled_ = true;
     bool showsWholeSeconds_ = false;
 };
 

@@ -29,11 +29,6 @@ MenuItem& MenuItem::add(std::string name, std::string caption)
     return *children_.back();
 }
 
-void MenuItem::addAll(std::span<const MenuEntryDesign> entries)
-{
-    for (const MenuEntryDesign& entry : entries) add(entry.name, entry.caption);
-}
-
 void MenuItem::changed()
 {
     form_.menuChanged(*this);

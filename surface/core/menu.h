@@ -2,19 +2,12 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 namespace surface {
 
 class Form;
-
-// A menu entry as designed: its name and exact caption.
-struct MenuEntryDesign {
-    const char* name;
-    const char* caption;
-};
 
 // One entry of a form's menu bar or of a sub-menu. The caption keeps its
 // '&' access-key marker and any blanks exactly as designed.
@@ -34,7 +27,6 @@ public:
     void designChecked(bool checked) { checked_ = checked; }
 
     MenuItem& add(std::string name, std::string caption);
-    void addAll(std::span<const MenuEntryDesign> entries);
     const std::vector<std::unique_ptr<MenuItem>>& children() const { return children_; }
     bool isSubMenu() const { return !children_.empty(); }
 

@@ -108,18 +108,16 @@ void Runtime::finishEvent()
 
 void Runtime::fireDue(std::int64_t nowMs)
 {
-    while (!ended_) {
-        Timer* timer = scheduler_.takeDue(nowMs);
-        if (!timer) break;
-        if (onTick) onTick(*timer);
-        dispatch([timer] { timer->fire(); });
-    }
+    fireDue(nowMs, std::nullopt);
 }
 
 void Runtime::fireDue(const TimeReading& now)
 {
-    const std::int64_t nowMs = now.localMs();
-    std::optional<TimeReading> reading = now;
+    fireDue(now.localMs(), now);
+}
+
+void Runtime::fireDue(std::int64_t nowMs, std::optional<TimeReading> reading)
+{
     while (!ended_) {
         Timer* timer = scheduler_.takeDue(nowMs);
         if (!timer) break;
@@ -127,6 +125,15 @@ void Runtime::fireDue(const TimeReading& now)
         // Only the first tick: a later one may run after a modal box of this one.
         dispatchAt([timer] { timer->fire(); }, std::exchange(reading, std::nullopt));
     }
+}
+
+void Runtime::timerSwitched(Timer& timer)
+{
+    if (!reaches(&timer.form())) return;  // an open window's timers start as it opens
+    if (!timer.enabled())
+        scheduler_.stop(timer);
+    else if (timer.interval() > 0 && !scheduler_.running(timer))
+        scheduler_.start(timer, now().localMs());
 }
 
 void Runtime::clockJumped()
@@ -148,7 +155,7 @@ void Runtime::startTimers(Form& form)
 {
     const std::int64_t nowMs = now().localMs();
     for (Timer* t : form.timers())
-        if (t->timerEnabled() && t->interval() > 0) scheduler_.start(*t, nowMs);
+        if (t->enabled() && t->interval() > 0) scheduler_.start(*t, nowMs);
 }
 
 void Runtime::stopTimers(Form& form)

@@ -65,7 +65,9 @@ public:
     // The same, for a reading just taken: the first tick reads it as its
     // time instead of reading the clock again.
     void fireDue(const TimeReading& now);
-    // Told of each timer just before it ticks (the tick log).
+    // A timer of an open window was enabled or disabled: it starts or stops.
+    void timerSwitched(Timer& timer);
+    // Told of each timer just before it ticks.
     std::function<void(const Timer&)> onTick;
 
     // The time as the current event sees it: the clock is read at most once
@@ -84,6 +86,8 @@ private:
     void stopTimers(Form& form);
     void finishEvent();
     void dispatchAt(const std::function<void()>& event, const std::optional<TimeReading>& time);
+    // Fires every timer due at `nowMs`; the first tick reads `reading`, if given, as its time.
+    void fireDue(std::int64_t nowMs, std::optional<TimeReading> reading);
 
     Platform& platform_;
     Scheduler scheduler_;

@@ -1,5 +1,7 @@
 #include "time.h"
 
+#include <chrono>
+
 namespace surface {
 
 namespace {
@@ -17,35 +19,24 @@ int twelveHourClock(int hour)
     return hour % 12 == 0 ? 12 : hour % 12;
 }
 
-// Howard Hinnant's days-from-civil: proleptic Gregorian calendar.
 std::int64_t daysFromCivil(int year, int month, int day)
 {
-    const std::int64_t y = year - (month <= 2 ? 1 : 0);
-    const std::int64_t era = floorDiv(y, 400);
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t mp = (month + 9) % 12;
-    const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
+    using namespace std::chrono;
+    const sys_days date{::std::chrono::year{year} / static_cast<unsigned>(month) / static_cast<unsigned>(day)};
+    return date.time_since_epoch().count();
 }
 
 TimeReading TimeReading::fromLocalMs(std::int64_t localMs)
 {
+    using namespace std::chrono;
     const std::int64_t days = floorDiv(localMs, MsPerDay);
     std::int64_t msOfDay = localMs - days * MsPerDay;
-
-    const std::int64_t z = days + 719468;
-    const std::int64_t era = floorDiv(z, 146097);
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const year_month_day date{sys_days{::std::chrono::days{days}}};
 
     TimeReading t;
-    t.year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
-    t.month = month;
-    t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    t.year = static_cast<int>(date.year());
+    t.month = static_cast<int>(static_cast<unsigned>(date.month()));
+    t.day = static_cast<int>(static_cast<unsigned>(date.day()));
     t.millisecond = static_cast<int>(msOfDay % 1000);
     msOfDay /= 1000;
     t.second = static_cast<int>(msOfDay % 60);
@@ -59,12 +50,6 @@ std::int64_t TimeReading::localMs() const
 {
     return daysFromCivil(year, month, day) * MsPerDay + ((hour * 60 + minute) * 60 + second) * std::int64_t{1000} +
            millisecond;
-}
-
-int TimeReading::dayOfWeek() const
-{
-    const std::int64_t days = daysFromCivil(year, month, day);
-    return static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
 }
 
 }  // namespace surface

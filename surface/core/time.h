@@ -20,7 +20,6 @@ struct TimeReading {
     static TimeReading fromLocalMs(std::int64_t localMs);
     std::int64_t localMs() const;
     std::int64_t localNs() const { return localMs() * 1'000'000 + nanosecond; }
-    int dayOfWeek() const;  // 0 = Sunday
     bool operator==(const TimeReading&) const = default;
 };
 
@@ -32,6 +31,7 @@ public:
     virtual TimeReading now() const = 0;
 };
 
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
 std::int64_t daysFromCivil(int year, int month, int day);
 
 // a / b rounded towards minus infinity, so times before an origin fall on

@@ -20,7 +20,7 @@ struct FaceProgram : testing_support::OnFakePlatform, testing_support::Driver {
     {
         for (const surface::Form* form : p.runtime.openForms())
             for (const surface::Timer* t : form->timers())
-                if (t->timerEnabled() && t->interval() > 0 && !p.runtime.scheduler().running(*t)) return false;
+                if (t->enabled() && t->interval() > 0 && !p.runtime.scheduler().running(*t)) return false;
         return true;
     }
     std::string text(const std::string& window, const std::string& control) const;

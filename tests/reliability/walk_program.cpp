@@ -156,7 +156,7 @@ std::vector<std::string> WalkProgram::check()
     // Every open window's enabled timer is still on the scheduler.
     for (const Form* form : platform.runtime.openForms())
         for (const surface::Timer* timer : form->timers())
-            if (timer->timerEnabled() && timer->interval() > 0 && !platform.runtime.scheduler().running(*timer))
+            if (timer->enabled() && timer->interval() > 0 && !platform.runtime.scheduler().running(*timer))
                 faults.push_back(form->name() + "." + timer->qualifiedName() + " stopped");
     return faults;
 }

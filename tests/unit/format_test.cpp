@@ -71,7 +71,11 @@ TEST(TimeReading, RoundTripsThroughLocalMilliseconds)
     for (const TimeReading t : {TimeReading{2000, 1, 1, 0, 0, 0, 0}, TimeReading{2024, 2, 29, 23, 59, 59, 999},
                                 TimeReading{1969, 12, 31, 12, 0, 0, 1}, TimeReading{2026, 12, 16, 10, 37, 20, 500}})
         EXPECT_EQ(TimeReading::fromLocalMs(t.localMs()), t);
-    EXPECT_EQ((TimeReading{2026, 12, 16, 0, 0, 0, 0}.dayOfWeek()), 3);  // a Wednesday
+    // The origin, a leap day, the day before the origin and a day in December 2026.
+    EXPECT_EQ(surface::daysFromCivil(1970, 1, 1), 0);
+    EXPECT_EQ(surface::daysFromCivil(2024, 2, 29), 19782);
+    EXPECT_EQ(surface::daysFromCivil(1969, 12, 31), -1);
+    EXPECT_EQ((TimeReading{2026, 12, 16, 0, 0, 0, 0}.localMs()), std::int64_t{20803} * 86'400'000);
 }
 
 TEST(TimeArithmetic, TwelveHourClockAndFloorDivision)

@@ -119,6 +119,19 @@ TEST_F(RuntimeRules, ClosedWindowStopsTicking)
     EXPECT_EQ(log, (std::vector<std::string>{"tick B", "tick B", "tick B"}));
 }
 
+TEST_F(RuntimeRules, ADisabledTimerStopsAndTicksAgainOnceEnabled)
+{
+    p.clock.set(2026, 1, 1, 10, 0, 0);
+    event([&] { p.runtime.show("A"); });
+    surface::Control& timer = *p.runtime.find("A")->find("Timer1");
+    event([&] { timer.setEnabled(false); });
+    p.advanceBy(2000);
+    EXPECT_EQ(log, std::vector<std::string>{"Load A"});
+    event([&] { timer.setEnabled(true); });
+    p.advanceBy(2000);
+    EXPECT_EQ(log, (std::vector<std::string>{"Load A", "tick A", "tick A"}));
+}
+
 TEST_F(RuntimeRules, HandlerOfADestroyedWindowFinishesSafely)
 {
     // A menu click whose handler closes its own window: the window must outlive the handler.

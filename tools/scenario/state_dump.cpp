@@ -84,7 +84,7 @@ std::string controlEntry(const Form& form, const Control& control)
             const auto& t = static_cast<const Timer&>(control);
             f.add("kind", "\"timer\"");
             f.add("Interval", std::to_string(t.interval()));
-            f.add("Enabled", boolean(t.timerEnabled()));
+            f.add("Enabled", boolean(t.enabled()));
             return f.object();
         }
     }
