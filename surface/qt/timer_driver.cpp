@@ -22,6 +22,22 @@ std::int64_t monotonicNs()
 
 }  // namespace
 
+std::int64_t monotonicDueNs(std::int64_t dueMs, ClockPair last)
+{
+    // The monotonic clock was read just after the wall clock, so counting
+    // from it never expires before the due time. A clock that tells no finer
+    // than the millisecond reads as its start, so the timer is at most that
+    // millisecond late.
+    const std::int64_t dueNs = last.monotonicNs + (dueMs * 1'000'000 - last.clockNs);
+    return dueNs <= 0 ? 1 : dueNs;
+}
+
+bool clockWasSet(ClockPair before, ClockPair now, std::int64_t toleranceMs)
+{
+    const std::int64_t driftMs = ((now.clockNs - before.clockNs) - (now.monotonicNs - before.monotonicNs)) / 1'000'000;
+    return driftMs > toleranceMs || driftMs < -toleranceMs;
+}
+
 TimerDriver::TimerDriver(Runtime& runtime, QObject* parent) : QObject(parent), runtime_(runtime)
 {
     timerFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -32,8 +48,7 @@ TimerDriver::TimerDriver(Runtime& runtime, QObject* parent) : QObject(parent), r
     }
     expiry_ = new QSocketNotifier(timerFd_, QSocketNotifier::Read, this);
     connect(expiry_, &QSocketNotifier::activated, this, &TimerDriver::wake);
-    lastClockNs_ = runtime_.clock().now().localNs();
-    lastMonotonicNs_ = monotonicNs();
+    last_ = {runtime_.clock().now().localNs(), monotonicNs()};
     runtime_.scheduler().onChanged = [this] { arm(); };
     arm();
 }
@@ -47,12 +62,9 @@ TimerDriver::~TimerDriver()
 
 bool TimerDriver::clockWasSet(const TimeReading& now)
 {
-    const std::int64_t clockNs = now.localNs();
-    const std::int64_t monoNs = monotonicNs();
-    const std::int64_t driftMs = ((clockNs - lastClockNs_) - (monoNs - lastMonotonicNs_)) / 1'000'000;
-    lastClockNs_ = clockNs;
-    lastMonotonicNs_ = monoNs;
-    return driftMs > JumpToleranceMs || driftMs < -JumpToleranceMs;
+    const ClockPair before = last_;
+    last_ = {now.localNs(), monotonicNs()};
+    return qt::clockWasSet(before, last_, JumpToleranceMs);
 }
 
 void TimerDriver::wake()
@@ -87,14 +99,9 @@ void TimerDriver::arm()
     // tick armed it): setting the timer again would gain nothing.
     if (armedFor_ == next) return;
     armedFor_ = next;
-    // The due time on the monotonic clock, from the last reading. The
-    // monotonic clock was read just after it, so the timer never expires
-    // before the due time. A clock that tells no finer than the millisecond
-    // reads as its start, so the timer is at most that millisecond late. A
-    // setting of the clock since then is noticed at the next wake-up. A time
-    // already past expires at once.
-    std::int64_t dueNs = lastMonotonicNs_ + (*next * 1'000'000 - lastClockNs_);
-    if (dueNs <= 0) dueNs = 1;  // zero would disarm
+    // The due time on the monotonic clock, from the last reading. A setting
+    // of the clock since then is noticed at the next wake-up.
+    const std::int64_t dueNs = monotonicDueNs(*next, last_);
     itimerspec at{};
     at.it_value.tv_sec = static_cast<time_t>(dueNs / 1'000'000'000);
     at.it_value.tv_nsec = static_cast<long>(dueNs % 1'000'000'000);

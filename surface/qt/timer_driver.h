@@ -19,6 +19,21 @@ namespace surface::qt {
 // also notices the system clock being set, by comparing the clock's progress
 // with the monotonic one, and has the timers re-align. Works re-entrantly: a
 // tick may open a message box whose nested event loop wakes this driver again.
+// What the local wall clock and the monotonic clock read at one moment.
+struct ClockPair {
+    std::int64_t clockNs = 0;      // local nanoseconds
+    std::int64_t monotonicNs = 0;  // read just after it
+};
+
+// When, on the monotonic clock, a timer due at local `dueMs` must expire,
+// counted from the readings `last`: never before the due time, and a time
+// already past at once (1, since 0 would disarm the kernel timer).
+std::int64_t monotonicDueNs(std::int64_t dueMs, ClockPair last);
+
+// Whether the wall clock was set between two readings: it moved more than
+// `toleranceMs` further or less far than the monotonic clock did.
+bool clockWasSet(ClockPair before, ClockPair now, std::int64_t toleranceMs);
+
 class TimerDriver : public QObject {
     Q_OBJECT
 public:
@@ -41,8 +56,7 @@ private:
     Runtime& runtime_;
     int timerFd_ = -1;
     QSocketNotifier* expiry_ = nullptr;
-    std::int64_t lastClockNs_ = 0;          // the last reading, in local nanoseconds
-    std::int64_t lastMonotonicNs_ = 0;      // when the clock read it
+    ClockPair last_;                        // the last reading of the clock
     std::optional<std::int64_t> armedFor_;  // the due time the timer is armed for, if it is
 };
 
