@@ -31,8 +31,7 @@ protected:
 
     surface::Form& openAt(int hour, int minute, int second)
     {
-        p.clock.set(2026, 12, 16, hour, minute, second, 0);
-        return open(shell::names::ClockLarge);
+        return Driver::openAt(shell::names::ClockLarge, hour, minute, second);
     }
 
     surface::qt::FormWindow& windowOf(const surface::Form& form) { return *view.windowOf(form); }

@@ -33,6 +33,27 @@ surface::Form& Driver::open(const std::string& window)
     return this->window(window);
 }
 
+surface::Form& Driver::openAt(const std::string& window, int hour, int minute, int second, int millisecond, Day day)
+{
+    sim_.clock.set(day.year, day.month, day.day, hour, minute, second, millisecond);
+    return open(window);
+}
+
+surface::Form& Driver::openBefore(const std::string& window, int hour, int minute, int second, Day day,
+                                  int secondsBefore)
+{
+    const std::int64_t at = surface::TimeReading{day.year, day.month, day.day, hour, minute, second}.localMs();
+    sim_.clock.setMs(at - secondsBefore * 1000);
+    return open(window);
+}
+
+surface::Form& Driver::tickTo(const std::string& window, int hour, int minute, int second, Day day, int secondsBefore)
+{
+    surface::Form& form = openBefore(window, hour, minute, second, day, secondsBefore);
+    sim_.advanceToTime(hour, minute, second);
+    return form;
+}
+
 bool Driver::selectFromLarge(const std::string& face)
 {
     if (face == shell::names::ClockLarge) return true;

@@ -14,6 +14,14 @@
 
 namespace testing_support {
 
+// A day of the calendar, for the clock a test opens its windows at.
+struct Day {
+    int year;
+    int month;
+    int day;
+};
+inline constexpr Day TestDay{2026, 12, 16};
+
 // Drives the program on a simulated platform as a user would: opens windows,
 // clicks menu entries and controls, and reads what the windows show by their
 // designed names. Every test family acts on its windows through it.
@@ -23,6 +31,17 @@ public:
 
     // Opens a window as the program's Show does and returns it.
     surface::Form& open(const std::string& window);
+    // Opens it with the clock at the given time of `day`: its first tick comes
+    // on the next whole second at least half a second later.
+    surface::Form& openAt(const std::string& window, int hour, int minute, int second, int millisecond = 0,
+                          Day day = TestDay);
+    // Opens it `secondsBefore` whole seconds before the given time of `day`
+    // (the day before, for a time just after midnight).
+    surface::Form& openBefore(const std::string& window, int hour, int minute, int second, Day day = TestDay,
+                              int secondsBefore = 2);
+    // The same, and runs its ticks up to that time.
+    surface::Form& tickTo(const std::string& window, int hour, int minute, int second, Day day = TestDay,
+                          int secondsBefore = 2);
     // Clicks the Large clock's menu entry that brings up `face`; true at once
     // for the Large clock itself, false when it has no such entry.
     bool selectFromLarge(const std::string& face);

@@ -18,21 +18,18 @@ struct OpenFace : testing_support::OnFakePlatform, testing_support::WindowDriver
         p.runtime.registerForm(formName, std::move(factory));
     }
 
+    // The day the coded faces' tests run on.
+    static constexpr testing_support::Day Day{2024, 3, 14};
+
     // Opens the face `secondsBefore` whole seconds before the given time of
-    // 2024-03-14 (the evening before, for times just after midnight).
+    // the day (the evening before, for times just after midnight).
     void openBefore(int hour, int minute, int second, int secondsBefore = 2)
     {
-        const std::int64_t at = surface::TimeReading{2024, 3, 14, hour, minute, second}.localMs();
-        p.clock.setMs(at - secondsBefore * 1000);
-        open(windowName());
+        Driver::openBefore(windowName(), hour, minute, second, Day, secondsBefore);
     }
 
     // Opens the face just before the given time and runs its ticks up to it.
-    void tickAt(int hour, int minute, int second)
-    {
-        openBefore(hour, minute, second);
-        p.advanceToTime(hour, minute, second);
-    }
+    void tickAt(int hour, int minute, int second) { tickTo(windowName(), hour, minute, second, Day); }
 };
 
 }  // namespace coded_tests

@@ -21,8 +21,7 @@ struct OpenFace : testing_support::OnFakePlatform, testing_support::WindowDriver
     // on the next whole second at least half a second later.
     void openAt(int hour, int minute, int second, int millisecond = 0)
     {
-        p.clock.set(2024, 5, 6, hour, minute, second, millisecond);
-        open(windowName());
+        Driver::openAt(windowName(), hour, minute, second, millisecond, {2024, 5, 6});
     }
 
     surface::Shape& block(int k) const { return shape("shpMinBlock", k); }

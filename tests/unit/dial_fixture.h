@@ -27,8 +27,7 @@ struct OpenDial : testing_support::OnFakePlatform, testing_support::WindowDriver
         : WindowDriver(p, name)
     {
         p.runtime.registerForm(name, std::move(make));
-        p.clock.set(2026, 12, 16, hour, minute, second, millisecond);
-        open(name);
+        openAt(name, hour, minute, second, millisecond);
     }
 };
 

@@ -48,8 +48,7 @@ protected:
 
     void openAt(int hour, int minute, int second, int millisecond = 0)
     {
-        p.clock.set(2024, 5, 6, hour, minute, second, millisecond);
-        open(shell::names::ClockLarge);
+        Driver::openAt(shell::names::ClockLarge, hour, minute, second, millisecond, {2024, 5, 6});
     }
 
     surface::Shape& disc(int k) { return shape("shpHour", k); }
