@@ -1,5 +1,7 @@
 // Marlix Clock: starts the Qt application, the program's services and the
 // window runtime, and shows the Large clock.
+#include <signal.h>
+
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +16,7 @@
 #include "surface/qt/caret_blink_timeout.h"
 #include "surface/qt/display_check.h"
 #include "surface/qt/display_transfer.h"
-#include "surface/qt/help_viewer.h"
+#include "surface/qt/help_launcher.h"
 #include "surface/qt/mail_xdg.h"
 #include "surface/qt/qt_locale.h"
 #include "surface/qt/qt_message_box.h"
@@ -38,10 +40,16 @@ void openStartFace(shell::Shell& shell)
         return;
     }
 }
+
+// A write to a pipe whose reader has gone (standard error piped to a program
+// that ended) fails instead of ending the program. A handler, not SIG_IGN:
+// programs started from here begin with the default again.
+void onBrokenPipe(int) {}
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    signal(SIGPIPE, onBrokenPipe);
     surface::qt::DisplayCheck displayCheck{std::filesystem::path(argv[0]).filename().string()};
     surface::qt::chooseDisplayTransfer();
     surface::qt::StartupPreload preload;
@@ -59,7 +67,7 @@ int main(int argc, char* argv[])
 
     surface::qt::SystemClock clock;
     surface::qt::QtMessageBox messages;
-    surface::qt::HelpViewer help;
+    surface::qt::HelpLauncher help;
     surface::qt::XdgMail mail;
     surface::qt::QtLocale locale;
     surface::Platform platform{clock, messages, help, mail, locale};
