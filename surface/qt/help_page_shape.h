@@ -19,7 +19,10 @@ struct HelpPageShape {
     int tableDepth = 0;  // the most tables open at once
     int longestRun = 0;  // characters of text with no place to break the line between them
 
-    static constexpr int MaxDepth = 16;
+    // A table nests three elements (table, row, cell): 6 tables one inside
+    // the other are 18 levels, and took 2 ms; elements other than tables
+    // cost little more at 1,000 levels, their limit is for the parser.
+    static constexpr int MaxDepth = 32;
     static constexpr int MaxTableDepth = 6;
     static constexpr int MaxRun = 4000;
 
