@@ -14,7 +14,8 @@ run_packages=(
 )
 
 # The tests: test frameworks, the desktop-file, metainfo and package checkers,
-# an X server and a Wayland compositor to run the program on, and the
+# an X server (with a window manager and a tool that acts as another client)
+# and a Wayland compositor to run the program on, and the
 # formatter CI checks the sources with.
 test_packages=(
   libgtest-dev googletest
@@ -23,7 +24,7 @@ test_packages=(
   python3 strace locales
   desktop-file-utils appstream
   lintian man-db groff-base
-  xvfb x11-utils
+  xvfb x11-utils xdotool openbox
   weston
 )
 
