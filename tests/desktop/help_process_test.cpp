@@ -150,8 +150,11 @@ TEST_P(HelpProcessTest, TheClockKeepsTickingAndOneViewerServesBothRequests)
     ASSERT_GE(ticks.size(), 5u);
     std::int64_t lateBefore = 0, lateAfter = 0;
     for (std::size_t i = 0; i < ticks.size(); ++i) {
-        (i < before ? lateBefore : lateAfter) = std::max(i < before ? lateBefore : lateAfter, ticks[i] % 1000);
-        if (i > 0) EXPECT_EQ(ticks[i] / 1000 - ticks[i - 1] / 1000, 1) << "tick " << i;
+        std::int64_t& late = i < before ? lateBefore : lateAfter;
+        late = std::max(late, ticks[i] % 1000);
+        if (i > 0) {
+            EXPECT_EQ(ticks[i] / 1000 - ticks[i - 1] / 1000, 1) << "tick " << i;
+        }
     }
     std::printf("%s: %zu ticks, latest %lld ms into its second before Help, %lld ms after\n", GetParam().name,
                 ticks.size(), static_cast<long long>(lateBefore), static_cast<long long>(lateAfter));
