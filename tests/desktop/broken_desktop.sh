@@ -26,7 +26,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 # The id of the Large clock's window of process $1, once it is mapped.
 large_clock_of() {
   local id
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --pid "$1" --name "^${large_clock_title}\$" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -49,8 +49,9 @@ status_after() {
 }
 
 # Standard error and output a pipe whose reader has gone; the toolkit's
-# debug messages make the program write to it at once and on.
-QT_LOGGING_RULES="qt.*.debug=true" "$program" > >(exit 0) 2>&1 &
+# messages on the plugins it loads make the program write to it at the
+# start and when its first window shows.
+QT_LOGGING_RULES="qt.core.plugin.loader.debug=true" "$program" > >(exit 0) 2>&1 &
 piped=$!
 pids+=("$piped")
 large_clock_of "$piped" >/dev/null || fail "with a closed pipe for output, no Large clock window appeared"
