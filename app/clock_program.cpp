@@ -1,5 +1,7 @@
 #include "clock_program.h"
 
+#include <signal.h>
+
 #include <QApplication>
 #include <filesystem>
 #include <string>
@@ -11,7 +13,7 @@
 #include "surface/qt/caret_blink_timeout.h"
 #include "surface/qt/display_check.h"
 #include "surface/qt/display_transfer.h"
-#include "surface/qt/help_viewer.h"
+#include "surface/qt/help_launcher.h"
 #include "surface/qt/mail_xdg.h"
 #include "surface/qt/qt_locale.h"
 #include "surface/qt/qt_message_box.h"
@@ -21,8 +23,16 @@
 
 namespace app {
 
+namespace {
+// A write to a pipe whose reader has gone (standard error piped to a program
+// that ended) fails instead of ending the program. A handler, not SIG_IGN:
+// programs started from here begin with the default again.
+void onBrokenPipe(int) {}
+}  // namespace
+
 int runClock(int argc, char* argv[], const std::function<void(shell::Shell&)>& started)
 {
+    signal(SIGPIPE, onBrokenPipe);
     // Before the application connects to its display: what it checks there
     // and how pictures are sent are read as it connects.
     surface::qt::DisplayCheck displayCheck{std::filesystem::path(argv[0]).filename().string()};
@@ -42,7 +52,7 @@ int runClock(int argc, char* argv[], const std::function<void(shell::Shell&)>& s
 
     surface::qt::SystemClock clock;
     surface::qt::QtMessageBox messages;
-    surface::qt::HelpViewer help;
+    surface::qt::HelpLauncher help;
     surface::qt::XdgMail mail;
     surface::qt::QtLocale locale;
     surface::Platform platform{clock, messages, help, mail, locale};

@@ -8,13 +8,14 @@ set_name=${1:-test}
 # Building and running the clock.
 run_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-wayland
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-wayland libxcb1-dev
   fonts-liberation fonts-dejavu-core
   xdg-utils
 )
 
 # The tests: test frameworks, the desktop-file, metainfo and package checkers,
-# an X server and a Wayland compositor to run the program on, and the
+# an X server (with a window manager and a tool that acts as another client)
+# and a Wayland compositor to run the program on, and the
 # formatter CI checks the sources with.
 test_packages=(
   libgtest-dev googletest
@@ -23,7 +24,7 @@ test_packages=(
   python3 strace locales
   desktop-file-utils appstream
   lintian man-db groff-base
-  xvfb x11-utils
+  xvfb x11-utils xdotool openbox
   weston
 )
 

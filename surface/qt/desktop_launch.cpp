@@ -5,7 +5,7 @@
 
 namespace surface::qt {
 
-bool startQuietly(const QString& program, const QStringList& arguments)
+bool startQuietly(const QString& program, const QStringList& arguments, qint64* pid)
 {
     QProcess process;
     process.setProgram(program);
@@ -13,7 +13,7 @@ bool startQuietly(const QString& program, const QStringList& arguments)
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    return process.startDetached();
+    return process.startDetached(pid);
 }
 
 bool openWithDesktop(const QUrl& link)

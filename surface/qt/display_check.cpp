@@ -1,7 +1,10 @@
 #include "display_check.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,10 +18,26 @@ DisplayCheck* active = nullptr;
 int activeStderr = -1;
 int activeHeld = -1;
 std::string activeLine;
+std::string activeDescriptorLine;
 
 // Signals that end a start that crashes: what was held is shown before the
-// program ends as it would have.
-constexpr int CrashSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+// program ends as it would have. SIGTRAP is the event library's abort.
+constexpr int CrashSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
+
+// A start that fails with fewer descriptors than this left to open failed
+// for want of them: the display connection and the event loop's wake-ups
+// alone take several. Safe in a signal handler: only system calls.
+constexpr int DescriptorsToSpare = 8;
+
+bool descriptorsExhausted()
+{
+    int opened[DescriptorsToSpare];
+    int count = 0;
+    while (count < DescriptorsToSpare && (opened[count] = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0) ++count;
+    const bool exhausted = count < DescriptorsToSpare && (errno == EMFILE || errno == ENFILE);
+    for (int i = 0; i < count; ++i) ::close(opened[i]);
+    return exhausted;
+}
 struct sigaction previousActions[std::size(CrashSignals)];
 
 // What a start may write before it is known to succeed or fail: the rest is dropped.
@@ -57,7 +76,11 @@ void releaseHeld(int realStderr, int held)
 
 void onCrash(int signal)
 {
-    releaseHeld(activeStderr, activeHeld);
+    if (descriptorsExhausted()) {
+        writeAll(activeStderr, activeDescriptorLine.data(), activeDescriptorLine.size());
+        _exit(1);
+    }
+    if (activeHeld >= 0) releaseHeld(activeStderr, activeHeld);
     ::signal(signal, SIG_DFL);
     raise(signal);
 }
@@ -91,14 +114,17 @@ DisplayCheck::DisplayCheck(std::string program) : program_(std::move(program))
     active = this;
     activeStderr = realStderr_ >= 0 ? realStderr_ : STDERR_FILENO;
     activeHeld = held_;
-    if (realStderr_ >= 0) watchCrashes(true);
+    watchCrashes(true);
+    watching_ = true;
     activeLine = noDisplayMessage(program_) + "\n";
+    activeDescriptorLine = tooManyFilesMessage(program_) + "\n";
     previous_ = qInstallMessageHandler(&DisplayCheck::handle);
 }
 
 DisplayCheck::~DisplayCheck()
 {
     done();
+    if (watching_) watchCrashes(false);
 }
 
 void DisplayCheck::done()
@@ -108,12 +134,11 @@ void DisplayCheck::done()
     active = nullptr;
     std::fflush(stderr);
     if (realStderr_ >= 0) {
-        watchCrashes(false);
         releaseHeld(realStderr_, held_);
         close(realStderr_);
         realStderr_ = -1;
     }
-    activeStderr = -1;
+    activeStderr = STDERR_FILENO;
     activeHeld = -1;
     if (held_ >= 0) close(held_);
     held_ = -1;
@@ -132,11 +157,22 @@ std::string DisplayCheck::noDisplayMessage(const std::string& program)
     return program + ": no display could be opened (" + where + ")";
 }
 
+std::string DisplayCheck::tooManyFilesMessage(const std::string& program)
+{
+    rlimit limit{};
+    std::string which;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        which = " (the limit is " + std::to_string(limit.rlim_cur) + ")";
+    return program + ": too many open files" + which;
+}
+
 void DisplayCheck::handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        // The only fatal message of a start is the failure to open the display.
-        writeAll(activeStderr, activeLine.data(), activeLine.size());
+        // The only fatal message of a start is the failure to open the
+        // display, which the descriptor limit can be the cause of.
+        const std::string& line = descriptorsExhausted() ? activeDescriptorLine : activeLine;
+        writeAll(activeStderr, line.data(), line.size());
         std::_Exit(1);
     }
     const QtMessageHandler previous = active ? active->previous_ : nullptr;

@@ -16,6 +16,7 @@
 #include "control_geometry.h"
 #include "form_painter.h"
 #include "qt_style.h"
+#include "text_box_fit.h"
 
 namespace surface::qt {
 
@@ -151,6 +152,8 @@ void FormCanvas::syncWidget(const Control& control)
     if (changed(&WidgetLook::geometry)) widget->setGeometry(now.geometry);
     if (changed(&WidgetLook::enabled)) widget->setEnabled(now.enabled);
     if (changed(&WidgetLook::font)) widget->setFont(toQFont(now.font));
+    if (control.kind() == ControlKind::TextBox && (changed(&WidgetLook::font) || changed(&WidgetLook::geometry)))
+        fitText(static_cast<const TextBox&>(control));
     if (changed(&WidgetLook::alignment))
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             edit->setAlignment(toQtAlignment(now.alignment) | Qt::AlignVCenter);
@@ -288,7 +291,18 @@ void FormCanvas::textChanged(const TextBox& box)
     auto* edit = qobject_cast<QLineEdit*>(widgetFor(box));
     if (!edit) return;
     const QString text = QString::fromStdString(box.text());
-    if (edit->text() != text) edit->setText(text);
+    if (edit->text() == text) return;
+    edit->setText(text);
+    fitText(box);
+}
+
+void FormCanvas::fitText(const TextBox& box)
+{
+    // Text the user types scrolls in the box as usual: only text set from the model is fitted.
+    auto* edit = qobject_cast<QLineEdit*>(widgetFor(box));
+    if (!edit) return;
+    const QFont fitting = fittingFont(*edit, toQFont(box.font()), edit->text());
+    if (edit->font() != fitting) edit->setFont(fitting);
 }
 
 void FormCanvas::orderChanged()

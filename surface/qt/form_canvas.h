@@ -67,6 +67,8 @@ private:
     void createWidget(Control& control);
     // Sets on a control's widget what of its look changed since the last time.
     void syncWidget(const Control& control);
+    // Gives a text box the font its whole text fits in (see fittingFont).
+    void fitText(const TextBox& box);
     // Tells a text box the colour behind it when only the form's background
     // lies there, so that it paints its corners itself; then each text box
     // over an area where a drawn control changed, came or went.

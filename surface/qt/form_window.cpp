@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "activation_change.h"
+#include "foreign_destroy.h"
 #include "form_accessible.h"
 #include "form_canvas.h"
 #include "form_menu_bar.h"
@@ -204,6 +205,14 @@ void FormWindow::closeEvent(QCloseEvent* event)
     // The close rules decide: the window goes when the runtime destroys the form.
     event->ignore();
     requestClose();
+}
+
+bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // Run as a close of the form, as its close box would: for the Large clock
+    // that is the exit command. The window itself is gone already.
+    if (isDestroyOf(eventType, message, internalWinId())) requestClose();
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event)

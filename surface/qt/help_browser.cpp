@@ -3,16 +3,19 @@
 #include <QKeyEvent>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include "desktop_launch.h"
+#include "help_page_shape.h"
+#include "mailto_link.h"
 
 namespace surface::qt {
 
 namespace {
 
-enum class LinkAction { PassOver, Page, Desktop };
+enum class LinkAction { PassOver, Page, Desktop, Mail };
 
 struct SchemeAction {
     const char* scheme;
@@ -25,7 +28,7 @@ constexpr SchemeAction LinkActions[] = {
     {"file", LinkAction::Page},
     {"http", LinkAction::Desktop},
     {"https", LinkAction::Desktop},
-    {"mailto", LinkAction::Desktop},
+    {"mailto", LinkAction::Mail},
 };
 
 LinkAction actionFor(const QUrl& link)
@@ -50,33 +53,42 @@ HelpBrowser::HelpBrowser()
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { follow(link); });
 }
 
-bool HelpBrowser::showDocument(const QString& document)
+std::optional<QByteArray> HelpBrowser::page(const QString& file) const
+{
+    std::optional<QByteArray> bytes = folder_.read(file);
+    if (bytes && !measureHelpPage(*bytes).ordinary()) return std::nullopt;
+    return bytes;
+}
+
+HelpBrowser::Outcome HelpBrowser::showDocument(const QString& document)
 {
     const HelpFolder folder(QFileInfo(document).absolutePath());
-    const QString canonical = folder.admit(document);
-    if (canonical.isEmpty() || !folder.read(canonical)) return false;
+    const std::optional<QByteArray> bytes = folder.read(document);
+    if (!bytes) return Outcome::Unreadable;
+    if (!measureHelpPage(*bytes).ordinary()) return Outcome::Unshowable;
     if (folder.path() != folder_.path()) {
         pictures_.clear();
         pictureBytes_ = 0;
     }
     folder_ = folder;
-    const QUrl url = QUrl::fromLocalFile(canonical);
+    const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(document));
     // Each request reads the document afresh and opens it at its top.
     if (withoutFragment(source()) == url) reload();
     setSource(url);
     clearHistory();
     moveCursor(QTextCursor::Start);
-    return true;
+    return Outcome::Shown;
 }
 
 void HelpBrowser::follow(const QUrl& link)
 {
     switch (actionFor(link)) {
         case LinkAction::Desktop: openWithDesktop(link); return;
+        case LinkAction::Mail: openWithDesktop(mailtoForMailer(link)); return;
         case LinkAction::Page:
             // A place in the page shown needs no reading; another page is read
-            // first so that one that cannot be read leaves this one in place.
-            if (withoutFragment(link) == withoutFragment(source()) || folder_.read(link.toLocalFile())) setSource(link);
+            // first so that one that cannot be read or shown leaves this one in place.
+            if (withoutFragment(link) == withoutFragment(source()) || page(link.toLocalFile())) setSource(link);
             return;
         case LinkAction::PassOver: return;
     }
@@ -95,15 +107,20 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
     // would go and read the file itself.
     const QString file = localPath(name);
     if (type == QTextDocument::ImageResource) return picture(file);
-    return folder_.read(file).value_or(QByteArray());
+    // Looked at again as read: the page may have changed since it was chosen.
+    if (type == QTextDocument::HtmlResource) return page(file).value_or(QByteArray());
+    std::optional<QByteArray> sheet = folder_.read(file);
+    // A style sheet could keep the blanks of every page from breaking lines.
+    if (sheet && sheet->toLower().contains("white-space")) return QByteArray();
+    return sheet.value_or(QByteArray());
 }
 
 QImage HelpBrowser::picture(const QString& file)
 {
-    const QString canonical = folder_.admit(file);
-    if (canonical.isEmpty()) return {};
-    if (const auto kept = pictures_.constFind(canonical); kept != pictures_.cend()) return *kept;
-    std::optional<QByteArray> bytes = folder_.read(canonical);
+    const QString key = folder_.relative(file);
+    if (key.isEmpty()) return {};
+    if (const auto kept = pictures_.constFind(key); kept != pictures_.cend()) return *kept;
+    std::optional<QByteArray> bytes = folder_.read(file);
     if (!bytes) return {};
     QBuffer buffer(&*bytes);
     QImageReader reader(&buffer);
@@ -115,7 +132,7 @@ QImage HelpBrowser::picture(const QString& file)
     if (pictureBytes_ + cost > MaxPictureBytes) return {};
     const QImage image = reader.read();
     pictureBytes_ += cost;
-    pictures_.insert(canonical, image);
+    pictures_.insert(key, image);
     return image;
 }
 

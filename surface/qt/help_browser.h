@@ -17,9 +17,11 @@ class HelpBrowser : public QTextBrowser {
 public:
     HelpBrowser();
 
+    enum class Outcome { Shown, Unreadable, Unshowable };
     // Shows `document` at its top with a history that starts there; its folder
-    // bounds every later read. False, changing nothing, when it cannot be read.
-    bool showDocument(const QString& document);
+    // bounds every later read. When it cannot be read, or is of a shape the
+    // view cannot lay out in a moment (see HelpPageShape), nothing changes.
+    Outcome showDocument(const QString& document);
 
     // Decoded pictures kept at most, in bytes, and the longest side of one.
     static constexpr qint64 MaxPictureBytes = 64 * 1024 * 1024;
@@ -33,10 +35,12 @@ protected:
 private:
     void follow(const QUrl& link);
     QString localPath(const QUrl& name) const;
+    // The page `file` of the folder, when it can be read and laid out in a moment.
+    std::optional<QByteArray> page(const QString& file) const;
     QImage picture(const QString& file);
 
     HelpFolder folder_;
-    QHash<QString, QImage> pictures_;  // by canonical path: one copy however often a page names it
+    QHash<QString, QImage> pictures_;  // by path in the folder: one copy however often a page names it
     qint64 pictureBytes_ = 0;
 };
 

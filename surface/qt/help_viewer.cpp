@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 
 #include "help_folder.h"
@@ -13,12 +14,25 @@ namespace {
 
 constexpr auto DataSubfolder = "marlix-clock";
 
-void addFolder(QStringList& folders, const QString& folder)
+// The "not found" page names this many folders at most: the data folders
+// come from the environment, and a page of thousands would take seconds.
+constexpr int FoldersNamed = 5;
+
+void addFolder(QStringList& folders, QSet<QString>& known, const QString& folder)
 {
     // A relative folder would depend on where the program was started from.
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) return;
     const QString clean = QDir::cleanPath(folder);
-    if (!folders.contains(clean)) folders.append(clean);
+    if (!known.contains(clean)) {
+        known.insert(clean);
+        folders.append(clean);
+    }
+}
+
+void addFolders(QStringList& folders, const QStringList& more)
+{
+    QSet<QString> known(folders.cbegin(), folders.cend());
+    for (const QString& folder : more) addFolder(folders, known, folder);
 }
 
 // A help request names a document, not a path.
@@ -38,14 +52,14 @@ HelpViewer::HelpViewer() : findProgramFolders_(true) {}
 
 HelpViewer::HelpViewer(QStringList folders)
 {
-    for (const QString& folder : folders) addFolder(folders_, folder);
+    addFolders(folders_, folders);
 }
 
 const QStringList& HelpViewer::folders() const
 {
     if (findProgramFolders_) {
         findProgramFolders_ = false;
-        for (const QString& folder : programFolders()) addFolder(folders_, folder);
+        addFolders(folders_, programFolders());
     }
     return folders_;
 }
@@ -63,20 +77,21 @@ QStringList HelpViewer::programFolders()
     const QString buildData = QStringLiteral(MARLIX_DATA_BUILD_DIR);
     const QString buildBin = QFileInfo(buildData + QStringLiteral("/../../bin")).canonicalFilePath();
     if (!buildBin.isEmpty() && QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath() == buildBin)
-        addFolder(folders, buildData);
+        folders.append(buildData);
     for (const QString& base : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        addFolder(folders, base + '/' + DataSubfolder);
-    addFolder(folders, QStringLiteral(MARLIX_DATA_INSTALL_DIR));
-    return folders;
+        folders.append(base + '/' + DataSubfolder);
+    folders.append(QStringLiteral(MARLIX_DATA_INSTALL_DIR));
+    QStringList usable;
+    addFolders(usable, folders);
+    return usable;
 }
 
 QString HelpViewer::locate(const QString& file) const
 {
     if (!isBareName(file)) return {};
     for (const QString& folder : folders()) {
-        const QFileInfo candidate(QDir(folder), file);
-        if (!HelpFolder(folder).admit(candidate.absoluteFilePath()).isEmpty() && candidate.isReadable())
-            return candidate.absoluteFilePath();
+        const QString candidate = folder + '/' + file;
+        if (HelpFolder(folder).holds(candidate)) return candidate;
     }
     return {};
 }
@@ -98,10 +113,14 @@ void HelpViewer::showHelp(const std::string& file, int /*command*/)
     // Every request opens the document at its contents, at the top.
     const QString name = QString::fromStdString(file);
     const QString path = locate(name);
-    if (path.isEmpty() || !ensureWindow()->showDocument(path))
-        showMissing(name);
-    else
+    const HelpBrowser::Outcome outcome =
+        path.isEmpty() ? HelpBrowser::Outcome::Unreadable : ensureWindow()->showDocument(path);
+    if (outcome == HelpBrowser::Outcome::Shown)
         shownPath_ = path;
+    else if (outcome == HelpBrowser::Outcome::Unshowable)
+        showUnshowable(name);
+    else
+        showMissing(name);
     QTextBrowser* browser = ensureWindow();
     browser->show();
     browser->raise();
@@ -114,11 +133,26 @@ void HelpViewer::showMissing(const QString& file)
                        "<h2>Help is not available</h2><p>The help document <b>%1</b> was not found. "
                        "It was looked for in these folders:</p><ul>")
                        .arg(escaped(file.isEmpty() ? QStringLiteral("(no name)") : file));
-    for (const QString& folder : folders()) html += QStringLiteral("<li><tt>%1</tt></li>").arg(escaped(folder));
-    if (folders().isEmpty()) html += QStringLiteral("<li>(no folders)</li>");
+    const QStringList& searched = folders();
+    for (const QString& folder : searched.mid(0, FoldersNamed))
+        html += QStringLiteral("<li><tt>%1</tt></li>").arg(escaped(folder));
+    if (searched.size() > FoldersNamed)
+        html += QStringLiteral("<li>and %1 more folders</li>").arg(searched.size() - FoldersNamed);
+    if (searched.isEmpty()) html += QStringLiteral("<li>(no folders)</li>");
     html +=
         QStringLiteral("</ul><p>Reinstalling " MARLIX_APPLICATION_TITLE " puts the help document back in place.</p>");
     ensureWindow()->setHtml(html);
+    shownPath_.clear();
+}
+
+void HelpViewer::showUnshowable(const QString& file)
+{
+    ensureWindow()->setHtml(
+        QStringLiteral("<h2>Help cannot be shown</h2><p>The help document <b>%1</b> cannot be shown: its pages nest "
+                       "deeper, or run longer without a break, than a help document "
+                       "does.</p><p>Reinstalling " MARLIX_APPLICATION_TITLE
+                       " puts the help document back in place.</p>")
+            .arg(escaped(file)));
     shownPath_.clear();
 }
 

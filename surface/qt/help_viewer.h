@@ -43,6 +43,7 @@ public:
 private:
     HelpBrowser* ensureWindow();
     void showMissing(const QString& file);
+    void showUnshowable(const QString& file);
 
     mutable QStringList folders_;
     mutable bool findProgramFolders_ = false;

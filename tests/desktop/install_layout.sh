@@ -17,6 +17,8 @@ expect_file() { [ -f "$prefix/$1" ] || fail "missing $1"; }
 
 expect_file bin/marlix-clock
 [ -x "$prefix/bin/marlix-clock" ] || fail "bin/marlix-clock is not executable"
+# The help viewer, where the program looks for it beside itself.
+[ -x "$prefix/libexec/marlix-clock/marlix-clock-help" ] || fail "libexec/marlix-clock/marlix-clock-help is not installed"
 expect_file share/marlix-clock/Clock.hlp
 expect_file share/man/man1/marlix-clock.1.gz
 expect_file share/doc/marlix-clock/copyright

@@ -29,6 +29,21 @@ start_xvfb() {
 # A scratch folder in $work, and the processes in $pids, go when the test ends.
 work=$(mktemp -d)
 pids=()
+# Starts openbox on the X server, where it is installed, and waits until it
+# manages windows: a client that maps its window before the window manager
+# has taken over may be left unmapped by its start.
+start_window_manager() {
+  command -v openbox >/dev/null || return 0
+  openbox >"$work/wm.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  echo "openbox did not take over the display" >&2
+  return 1
+}
+
 end_session() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QThread>
+#include <vector>
 
 #include "support/anchor_click.h"
 #include "surface/qt/help_viewer.h"
@@ -119,6 +120,108 @@ TEST_F(HelpViewerTest, ProgramHelpDocumentOpensAtItsContents)
     EXPECT_TRUE(text.contains("Contents"));
 }
 
+// Pages the page view would take seconds to minutes to lay out, or crash
+// on, are refused at once with the "cannot be shown" page; pages of the
+// shape help has show whole.
+struct ShapeRow {
+    const char* name;
+    QByteArray page;
+    bool shown;
+};
+
+QByteArray repeated(const QByteArray& part, int times)
+{
+    QByteArray all;
+    all.reserve(part.size() * times);
+    for (int i = 0; i < times; ++i) all += part;
+    return all;
+}
+
+QByteArray nestedTables(int depth)
+{
+    return repeated("<table><tr><td>", depth) + "deep" + repeated("</td></tr></table>", depth);
+}
+
+std::vector<ShapeRow> shapeRows()
+{
+    QByteArray highBytes(512 * 1024, '\0');
+    for (int i = 0; i < highBytes.size(); ++i) highBytes[i] = char(0x80 + i % 128);
+    QByteArray cjk;  // a paragraph of 3,000 ideographs, no blank between them
+    for (int i = 0; i < 3000; ++i) cjk += QString(QChar(0x4E00 + i % 500)).toUtf8();
+    return {
+        {"30 nested tables", nestedTables(30), false},
+        {"3000 nested tables", nestedTables(3000), false},
+        {"30 nested tables in capitals and blanks", repeated("< TABLE ><TR><TD>", 30) + "deep", false},
+        {"100000 nested b and i", repeated("<b><i>", 100'000) + "deep", false},
+        {"100000 nested lists", repeated("<ul><li>", 100'000) + "deep", false},
+        {"an unbreakable word of 2 MiB", "<p>" + QByteArray(2 * 1024 * 1024 - 100, 'w') + "</p>", false},
+        {"512 KiB of bytes 0x80 to 0xFF", highBytes, false},
+        {"a long line kept whole by nobr", "<nobr>" + repeated("word ", 2000) + "</nobr>", false},
+        {"6 nested tables", nestedTables(6) + "<p>END</p>", true},
+        {"200 paragraphs and list items left open",
+         repeated("<p>text <b>bold</b> more", 100) + "<ul>" + repeated("<li>item", 100) + "</ul><p>END", true},
+        {"lists nested 8 deep", repeated("<ul><li>level", 8) + repeated("</li></ul>", 8) + "<p>END</p>", true},
+        {"a 300-character link", "<p><a href=\"#x\">" + QByteArray(300, 'u') + "</a></p><p>END</p>", true},
+        {"a paragraph of 3000 ideographs", "<p>" + cjk + "</p><p>END</p>", true},
+        {"a megabyte of ordinary paragraphs",
+         repeated("<p>Some help text, with <b>bold</b> words.</p>", 24'000) + "<p>END</p>", true},
+    };
+}
+
+TEST_F(HelpViewerTest, PagesOfAShapeTheViewCannotLayOutAreRefusedAtOnce)
+{
+    for (const ShapeRow& row : shapeRows()) {
+        SCOPED_TRACE(row.name);
+        writeFile(data_.filePath("Clock.hlp"), row.page);
+        HelpViewer viewer({data_.path()});
+        QElapsedTimer took;
+        took.start();
+        viewer.showHelp("Clock.hlp", 3);
+        viewer.window()->document()->size();  // laid out
+        const qint64 ms = took.elapsed();
+        const QString text = shownText(viewer);
+        if (row.shown) {
+            EXPECT_FALSE(viewer.shownPath().isEmpty()) << text.left(200).toStdString();
+            EXPECT_TRUE(text.trimmed().endsWith("END")) << text.right(80).toStdString();
+        } else {
+            EXPECT_TRUE(viewer.shownPath().isEmpty());
+            EXPECT_TRUE(text.startsWith("Help cannot be shown")) << text.left(200).toStdString();
+            EXPECT_LT(ms, 1000);
+        }
+    }
+}
+
+TEST_F(HelpViewerTest, ALinkToAPageOfSuchAShapeLeavesThePageShown)
+{
+    writeFile(data_.filePath("Clock.hlp"), "<p>FIRST PAGE <a href=\"deep.html\">deep</a></p>");
+    writeFile(data_.filePath("deep.html"), nestedTables(3000));
+    HelpViewer viewer({data_.path()});
+    viewer.showHelp("Clock.hlp", 3);
+    ASSERT_TRUE(test_support::clickLink(*viewer.window(), "deep.html"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shownText(viewer).startsWith("FIRST PAGE"));
+    EXPECT_EQ(viewer.window()->backwardHistoryCount(), 0);
+}
+
+// Thousands of data folders, from the environment, neither stall the viewer
+// nor fill its page: it names the first few and counts the rest.
+TEST_F(HelpViewerTest, TheMissingPageNamesAFewOfManyFolders)
+{
+    QStringList many;
+    for (int i = 0; i < 16'000; ++i) many << empty_.filePath(QString::number(i));
+    QElapsedTimer took;
+    took.start();
+    HelpViewer viewer(many);
+    viewer.showHelp("Clock.hlp", 3);
+    viewer.window()->document()->size();
+    EXPECT_LT(took.elapsed(), 1000);
+    const QString text = shownText(viewer);
+    EXPECT_TRUE(text.contains(many[0])) << text.toStdString();
+    EXPECT_TRUE(text.contains(many[4]));
+    EXPECT_FALSE(text.contains(many[5]));
+    EXPECT_TRUE(text.contains("and 15995 more folders")) << text.toStdString();
+}
+
 // A help folder whose second page links everywhere, a secret just outside
 // it, and a stand-in `xdg-open` as the only program on PATH, recording the
 // arguments it is started with.
@@ -132,10 +235,11 @@ protected:
         QFile::link(data_.filePath("secret.html"), help("inside.html"));
         writeFile(help("Clock.hlp"), "<p>FIRST PAGE <a href=\"page2.html\">to the second page</a></p>");
         QByteArray links = "<p>SECOND PAGE</p>";
-        for (const char* href :
-             {"#end", "file:///etc/passwd", "../secret.html", "sub/../../secret.html", "inside.html",
-              "data:text/html,<p>SECRET</p>", "javascript:alert('SECRET')", "ftp://example.org/SECRET",
-              "http://example.org/", "https://example.org/a?b=c", "mailto:support@example.org"}) {
+        for (const char* href : {"#end", "file:///etc/passwd", "../secret.html", "sub/../../secret.html", "inside.html",
+                                 "data:text/html,<p>SECRET</p>", "javascript:alert('SECRET')",
+                                 "ftp://example.org/SECRET", "http://example.org/", "https://example.org/a?b=c",
+                                 "mailto:support@example.org", "mailto:a@b.c?attach=/etc/passwd",
+                                 "mailto:a@b.c?Subject=Hello%20there&attach=x&body=Hi&cc=e@f.g&to=h@i.j"}) {
             const QString escaped = QString::fromLatin1(href).toHtmlEscaped();
             links += QStringLiteral("<p><a href=\"%1\">link to %1</a></p>").arg(escaped).toUtf8();
         }
@@ -222,11 +326,26 @@ TEST_F(HelpLinkTest, LinksOutOfTheFolderArePassedOver)
 TEST_F(HelpLinkTest, WebAndMailLinksGoToTheDesktopsOpener)
 {
     click("page2.html");
-    for (const char* href : {"http://example.org/", "https://example.org/a?b=c", "mailto:support@example.org"}) {
+    struct Row {
+        const char* href;
+        const char* handed;  // what the opener gets
+    };
+    // A mail link hands over its address, subject and body, and nothing else
+    // of its query: some mail programs attach the file an attach= field names.
+    const Row rows[] = {
+        {"http://example.org/", "http://example.org/"},
+        {"https://example.org/a?b=c", "https://example.org/a?b=c"},
+        {"mailto:support@example.org", "mailto:support@example.org"},
+        {"mailto:a@b.c?attach=/etc/passwd", "mailto:a@b.c"},
+        {"mailto:a@b.c?Subject=Hello%20there&attach=x&body=Hi&cc=e@f.g&to=h@i.j",
+         "mailto:a@b.c?subject=Hello%20there&body=Hi"},
+    };
+    for (const Row& row : rows) {
+        const char* href = row.href;
         SCOPED_TRACE(href);
         QFile::remove(opened());
         click(href);
-        EXPECT_EQ(openedLink(5000), QString::fromLatin1(href));
+        EXPECT_EQ(openedLink(5000), QString::fromLatin1(row.handed));
         EXPECT_EQ(browser_->source(), page("page2.html"));
         EXPECT_EQ(browser_->backwardHistoryCount(), 1);
     }
