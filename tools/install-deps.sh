@@ -14,8 +14,10 @@ run_packages=(
 )
 
 # The tests: test frameworks, the desktop-file, metainfo and package checkers,
-# an X server and a Wayland compositor to run the program on, and the
-# formatter CI checks the sources with.
+# the Debian package tools (the package tests build the source package twice
+# and check it, its reproducibility and its hardening), an X server and a
+# Wayland compositor to run the program on, the X library the package's own
+# test closes the window with, and the formatter CI checks the sources with.
 test_packages=(
   libgtest-dev googletest
   clang-format
@@ -23,7 +25,8 @@ test_packages=(
   python3 strace locales
   desktop-file-utils appstream
   lintian man-db groff-base
-  xvfb x11-utils
+  debhelper dpkg-dev devscripts fakeroot binutils git diffoscope-minimal
+  xvfb x11-utils python3-xlib
   weston
 )
 

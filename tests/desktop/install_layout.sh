@@ -50,5 +50,10 @@ if [ -f "$metainfo" ]; then
   grep -q '@[A-Z_]*@' "$metainfo" && fail "the metainfo has unfilled @...@ values"
 fi
 
+# The program finds its build tree's copy of the help document without the
+# build folder written into it: the program's data does not name that folder.
+objcopy -O binary --only-section=.rodata "$prefix/bin/marlix-clock" "$prefix/rodata"
+grep -qaF "$(cd "$build" && pwd -P)" "$prefix/rodata" && fail "the installed program's data names the build folder $build"
+
 [ $failed -eq 0 ] && echo "installed layout OK"
 exit $failed
