@@ -32,7 +32,7 @@ copy() {
 }
 
 # build DIR UMASK DATE [SOURCE]: a copy in DIR/marlix-clock built there; the
-# packages land in DIR.
+# packages and the build logs land in DIR.
 build() {
   local dir=$1 mask=$2 date=$3 source=${4:-}
   (
@@ -48,6 +48,8 @@ build() {
     dpkg-buildpackage -us -uc -b >"$dir/binary.log" 2>&1 ||
       { echo "FAIL: the binary packages did not build in $dir:"; tail -n 60 "$dir/binary.log"; exit 1; }
   )
+  # The packages and the logs stay; the copy and its build tree go.
+  rm -rf "$dir/marlix-clock"
 }
 
 start=$(date +%s)
