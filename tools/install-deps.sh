@@ -14,9 +14,11 @@ run_packages=(
 )
 
 # The tests: test frameworks, the desktop-file, metainfo and package checkers,
-# an X server (with a window manager and a tool that acts as another client)
-# and a Wayland compositor to run the program on, and the
-# formatter CI checks the sources with.
+# the Debian package tools (the package tests build the source package twice
+# and check it, its reproducibility and its hardening), an X server (with a
+# window manager and a tool that acts as another client) and a Wayland
+# compositor to run the program on, the X library the package's own test
+# closes the window with, and the formatter CI checks the sources with.
 test_packages=(
   libgtest-dev googletest
   clang-format
@@ -24,7 +26,8 @@ test_packages=(
   python3 strace locales
   desktop-file-utils appstream
   lintian man-db groff-base
-  xvfb x11-utils xdotool openbox
+  debhelper dpkg-dev devscripts fakeroot binutils git diffoscope-minimal
+  xvfb x11-utils xdotool openbox python3-xlib
   weston
 )
 

@@ -72,12 +72,12 @@ HelpViewer::~HelpViewer()
 QStringList HelpViewer::programFolders()
 {
     QStringList folders;
-    // The build tree's copy serves only a program that runs from that build tree,
-    // never an installed one.
-    const QString buildData = QStringLiteral(MARLIX_DATA_BUILD_DIR);
-    const QString buildBin = QFileInfo(buildData + QStringLiteral("/../../bin")).canonicalFilePath();
-    if (!buildBin.isEmpty() && QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath() == buildBin)
-        folders.append(buildData);
+    // A program run from its build tree (bin/ beside CMake's cache) finds the copy
+    // in that tree's share/; an installed program has no cache beside its folder
+    // and never looks there.
+    const QDir buildTop(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    if (buildTop.exists(QStringLiteral("CMakeCache.txt")))
+        folders.append(buildTop.filePath(QStringLiteral("share/") + DataSubfolder));
     for (const QString& base : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         folders.append(base + '/' + DataSubfolder);
     folders.append(QStringLiteral(MARLIX_DATA_INSTALL_DIR));

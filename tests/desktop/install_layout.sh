@@ -52,5 +52,15 @@ if [ -f "$metainfo" ]; then
   grep -q '@[A-Z_]*@' "$metainfo" && fail "the metainfo has unfilled @...@ values"
 fi
 
+# The program finds its build tree's copy of the help document without that
+# folder written into it: the program's data does not name the build tree's
+# data folder. (A sanitizer build names the build tree's headers for its
+# reports, which is no fault.)
+# Its texts are 8-bit or, for Qt's string literals, UTF-16.
+objcopy -O binary --only-section=.rodata "$prefix/bin/marlix-clock" "$prefix/rodata"
+build_data="$(cd "$build" && pwd -P)/share/marlix-clock"
+{ strings -a "$prefix/rodata" && strings -a -el "$prefix/rodata"; } | grep -qF "$build_data" &&
+  fail "the installed program's data names the build tree's $build_data"
+
 [ $failed -eq 0 ] && echo "installed layout OK"
 exit $failed

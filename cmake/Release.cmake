@@ -1,0 +1,70 @@
+# The releases, read from debian/changelog, the one place a release is
+# written: its newest entry gives the version (MARLIX_VERSION) and its date
+# (MARLIX_RELEASE_DATE, YYYY-MM-DD), and every entry becomes a release of the
+# metainfo with its items as the description (MARLIX_METAINFO_RELEASES).
+# Included before project(), which takes the version from here.
+
+file(READ ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog changelog)
+# Lines as a list: a semicolon in the text stands as a unit separator until
+# it is written out.
+string(ASCII 31 semicolon)
+string(REPLACE ";" "${semicolon}" changelog "${changelog}")
+string(REPLACE "\n" ";" changelog_lines "${changelog}")
+
+# Appends the item in ${item}, if any, to ${entries} as an XML list entry.
+macro(marlix_end_item)
+  if(NOT item STREQUAL "")
+    string(REPLACE "&" "&amp;" item "${item}")
+    string(REPLACE "<" "&lt;" item "${item}")
+    string(REPLACE ">" "&gt;" item "${item}")
+    string(REPLACE "${semicolon}" ";" item "${item}")
+    string(APPEND entries "          <li>${item}</li>\n")
+    set(item "")
+  endif()
+endmacro()
+
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+set(MARLIX_VERSION "")
+set(MARLIX_METAINFO_RELEASES "")
+set(release_version "")
+set(entries "")
+set(item "")
+foreach(line IN LISTS changelog_lines)
+  if(line MATCHES "^[a-z0-9.+-]+ \\(([^)]+)\\) ")
+    # The upstream version: a Debian revision after the last hyphen is dropped.
+    string(REGEX REPLACE "-[^-]*$" "" release_version "${CMAKE_MATCH_1}")
+    set(entries "")
+    set(item "")
+  elseif(line MATCHES "^  \\* (.*)$")
+    marlix_end_item()
+    set(item "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^    +(.*)$" AND NOT item STREQUAL "")
+    string(APPEND item " ${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^ -- .*  [A-Z][a-z][a-z], +([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
+    set(day ${CMAKE_MATCH_1})
+    set(month_name ${CMAKE_MATCH_2})
+    set(year ${CMAKE_MATCH_3})
+    marlix_end_item()
+    list(FIND months ${month_name} month)
+    math(EXPR month "${month} + 1")
+    math(EXPR day "${day}")
+    if(month LESS 10)
+      set(month "0${month}")
+    endif()
+    if(day LESS 10)
+      set(day "0${day}")
+    endif()
+    set(date "${year}-${month}-${day}")
+    if(MARLIX_VERSION STREQUAL "")
+      set(MARLIX_VERSION ${release_version})
+      set(MARLIX_RELEASE_DATE ${date})
+    endif()
+    string(APPEND MARLIX_METAINFO_RELEASES "    <release version=\"${release_version}\" date=\"${date}\">\n"
+      "      <description>\n        <ul>\n${entries}        </ul>\n      </description>\n    </release>\n")
+    set(entries "")
+  endif()
+endforeach()
+if(NOT MARLIX_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
+  message(FATAL_ERROR "debian/changelog: the newest entry's version '${MARLIX_VERSION}' is not MAJOR.MINOR.PATCH")
+endif()
+string(STRIP "${MARLIX_METAINFO_RELEASES}" MARLIX_METAINFO_RELEASES)
