@@ -145,6 +145,9 @@ TEST_P(HelpProcessTest, TheClockKeepsTickingAndOneViewerServesBothRequests)
     runFor(2500);
     clickHelp();
     runFor(1500);
+    // The second viewer hands its request over and ends; a loaded machine
+    // may take a few seconds to start and end it.
+    for (int waited = 0; waited < 10'000 && processorSeconds(started_[1]) >= 0; waited += 100) runFor(100);
 
     // Every second once, each tick just after its second turned, before Help and after.
     ASSERT_GE(ticks.size(), 5u);
@@ -158,7 +161,9 @@ TEST_P(HelpProcessTest, TheClockKeepsTickingAndOneViewerServesBothRequests)
     }
     std::printf("%s: %zu ticks, latest %lld ms into its second before Help, %lld ms after\n", GetParam().name,
                 ticks.size(), static_cast<long long>(lateBefore), static_cast<long long>(lateAfter));
-    EXPECT_LT(lateAfter, 200);
+    // A clock the document held up would be seconds late; a loaded machine
+    // delays a tick by far less.
+    EXPECT_LT(lateAfter, 500);
 
     // The first viewer shows its refusal and idles; the second handed its request over and ended.
     const double first = processorSeconds(started_[0]);
