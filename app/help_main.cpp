@@ -14,9 +14,9 @@
 #include <QTextBrowser>
 #include <cstdlib>
 
-#include "surface/qt/help_instance.h"
-#include "surface/qt/help_viewer.h"
-#include "surface/qt/viewer_limits.h"
+#include "surface/qt/help/help_instance.h"
+#include "surface/qt/help/help_viewer.h"
+#include "surface/qt/help/viewer_limits.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "large_clock_fixture.h"
 #include "shell/face_table.h"
-#include "surface/qt/form_canvas.h"
-#include "surface/qt/wrapping_menu_bar.h"
+#include "surface/qt/view/form_canvas.h"
+#include "surface/qt/view/wrapping_menu_bar.h"
 
 namespace desktop_tests {
 namespace {

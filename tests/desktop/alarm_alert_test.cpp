@@ -10,8 +10,8 @@
 #include "faces/readout/simple_clock.h"
 #include "shell/window_names.h"
 #include "support/fake_platform.h"
-#include "surface/qt/qt_message_box.h"
-#include "surface/qt/qt_view.h"
+#include "surface/qt/services/qt_message_box.h"
+#include "surface/qt/view/qt_view.h"
 
 namespace desktop_tests {
 namespace {

@@ -21,11 +21,11 @@
 #include "shell/window_names.h"
 #include "surface/core/controls.h"
 #include "surface/core/runtime.h"
-#include "surface/qt/help_launcher.h"
-#include "surface/qt/qt_locale.h"
-#include "surface/qt/qt_view.h"
-#include "surface/qt/system_clock.h"
-#include "surface/qt/timer_driver.h"
+#include "surface/qt/help/help_launcher.h"
+#include "surface/qt/process/timer_driver.h"
+#include "surface/qt/services/qt_locale.h"
+#include "surface/qt/services/system_clock.h"
+#include "surface/qt/view/qt_view.h"
 #include "tools/scenario/sim_platform.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "large_clock_fixture.h"
-#include "surface/qt/render.h"
+#include "surface/qt/view/render.h"
 
 namespace desktop_tests {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "faces/readout/set_time_dialog.h"
 #include "program_fixture.h"
-#include "surface/qt/help_viewer.h"
+#include "surface/qt/help/help_viewer.h"
 
 namespace desktop_tests {
 namespace {

@@ -7,8 +7,8 @@
 #include "faces/dial/clock_large.h"
 #include "shell/window_names.h"
 #include "support/driver.h"
-#include "surface/qt/form_window.h"
-#include "surface/qt/qt_view.h"
+#include "surface/qt/view/form_window.h"
+#include "surface/qt/view/qt_view.h"
 
 namespace desktop_tests {
 

@@ -14,10 +14,10 @@
 #include "shell/window_names.h"
 #include "support/driver.h"
 #include "support/fake_platform.h"
-#include "surface/qt/form_canvas.h"
-#include "surface/qt/form_window.h"
-#include "surface/qt/qt_view.h"
-#include "surface/qt/wrapping_menu_bar.h"
+#include "surface/qt/view/form_canvas.h"
+#include "surface/qt/view/form_window.h"
+#include "surface/qt/view/qt_view.h"
+#include "surface/qt/view/wrapping_menu_bar.h"
 
 namespace shell {
 void PrintTo(const FaceTableRow& row, std::ostream* out)

@@ -11,9 +11,9 @@
 #include "shell/window_names.h"
 #include "support/driver.h"
 #include "support/fake_platform.h"
-#include "surface/qt/form_window.h"
-#include "surface/qt/qt_view.h"
-#include "surface/qt/window_placement.h"
+#include "surface/qt/view/form_window.h"
+#include "surface/qt/view/qt_view.h"
+#include "surface/qt/view/window_placement.h"
 
 namespace desktop_tests {
 namespace {

@@ -9,9 +9,9 @@
 #include "shell/shell.h"
 #include "shell/window_names.h"
 #include "support/driver.h"
-#include "surface/qt/form_canvas.h"
-#include "surface/qt/form_window.h"
-#include "surface/qt/qt_view.h"
+#include "surface/qt/view/form_canvas.h"
+#include "surface/qt/view/form_window.h"
+#include "surface/qt/view/qt_view.h"
 
 namespace desktop_tests {
 

@@ -27,8 +27,8 @@
 #include <string>
 
 #include "support/anchor_click.h"
-#include "surface/qt/help_viewer.h"
-#include "surface/qt/mail_xdg.h"
+#include "surface/qt/help/help_viewer.h"
+#include "surface/qt/services/mail_xdg.h"
 
 namespace {
 

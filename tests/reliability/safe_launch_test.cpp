@@ -14,7 +14,7 @@
 #include <regex>
 #include <sstream>
 
-#include "surface/qt/help_viewer.h"
+#include "surface/qt/help/help_viewer.h"
 
 namespace {
 

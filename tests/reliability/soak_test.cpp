@@ -13,8 +13,8 @@
 
 #include "shell/shell.h"
 #include "support/driver.h"
-#include "surface/qt/qt_view.h"
-#include "surface/qt/render.h"
+#include "surface/qt/view/qt_view.h"
+#include "surface/qt/view/render.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "surface/qt/system_clock.h"
+#include "surface/qt/services/system_clock.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "surface/qt/system_clock.h"
+#include "surface/qt/services/system_clock.h"
 
 namespace {
 

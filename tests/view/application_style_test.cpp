@@ -10,7 +10,7 @@
 #include <QStyleFactory>
 #include <memory>
 
-#include "surface/qt/application_style.h"
+#include "surface/qt/view/application_style.h"
 
 namespace view_tests {
 namespace {

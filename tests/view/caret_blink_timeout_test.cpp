@@ -10,7 +10,7 @@
 #include <chrono>
 
 #include "paint_counter.h"
-#include "surface/qt/caret_blink_timeout.h"
+#include "surface/qt/process/caret_blink_timeout.h"
 
 namespace view_tests {
 namespace {

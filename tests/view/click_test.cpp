@@ -1,6 +1,6 @@
 #include <QMenu>
 
-#include "surface/qt/wrapping_menu_bar.h"
+#include "surface/qt/view/wrapping_menu_bar.h"
 #include "view_fixture.h"
 
 namespace view_tests {

@@ -3,8 +3,8 @@
 #include "faces/dial/clock_large.h"
 #include "faces/dial/clock_medium.h"
 #include "shell/window_names.h"
-#include "surface/qt/control_geometry.h"
-#include "surface/qt/render.h"
+#include "surface/qt/view/control_geometry.h"
+#include "surface/qt/view/render.h"
 #include "view_fixture.h"
 
 namespace view_tests {

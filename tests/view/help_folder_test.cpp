@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "surface/qt/help_folder.h"
+#include "surface/qt/help/help_folder.h"
 
 namespace {
 

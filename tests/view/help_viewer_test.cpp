@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "support/anchor_click.h"
-#include "surface/qt/help_viewer.h"
+#include "surface/qt/help/help_viewer.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "shell/window_names.h"
 #include "support/driver.h"
 #include "support/fake_platform.h"
-#include "surface/qt/control_geometry.h"
-#include "surface/qt/qt_locale.h"
-#include "surface/qt/qt_style.h"
+#include "surface/qt/services/qt_locale.h"
+#include "surface/qt/view/control_geometry.h"
+#include "surface/qt/view/qt_style.h"
 
 namespace view_tests {
 namespace {

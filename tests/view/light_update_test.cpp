@@ -4,9 +4,9 @@
 #include <string>
 
 #include "faces/readout/parameter_clock.h"
-#include "surface/qt/form_painter.h"
-#include "surface/qt/picture_store.h"
-#include "surface/qt/render.h"
+#include "surface/qt/view/form_painter.h"
+#include "surface/qt/view/picture_store.h"
+#include "surface/qt/view/render.h"
 #include "view_fixture.h"
 
 namespace view_tests {

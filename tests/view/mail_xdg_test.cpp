@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "surface/qt/mail_xdg.h"
+#include "surface/qt/services/mail_xdg.h"
 
 namespace {
 

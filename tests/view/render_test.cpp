@@ -1,4 +1,4 @@
-#include "surface/qt/render.h"
+#include "surface/qt/view/render.h"
 #include "view_fixture.h"
 
 namespace view_tests {

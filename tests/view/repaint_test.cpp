@@ -1,6 +1,6 @@
 #include <QRegion>
 
-#include "surface/qt/control_geometry.h"
+#include "surface/qt/view/control_geometry.h"
 #include "view_fixture.h"
 
 namespace view_tests {

@@ -2,7 +2,7 @@
 // device pixels in full colour, never smeared over two half-tone rows.
 #include <map>
 
-#include "surface/qt/render.h"
+#include "surface/qt/view/render.h"
 #include "view_fixture.h"
 
 namespace view_tests {

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "paint_counter.h"
-#include "surface/qt/application_style.h"
+#include "surface/qt/view/application_style.h"
 #include "view_fixture.h"
 
 namespace view_tests {

@@ -19,10 +19,10 @@
 #include "shell/face_table.h"
 #include "shell/window_names.h"
 #include "support/driver.h"
-#include "surface/qt/form_canvas.h"
-#include "surface/qt/form_window.h"
-#include "surface/qt/qt_locale.h"
-#include "surface/qt/qt_view.h"
+#include "surface/qt/services/qt_locale.h"
+#include "surface/qt/view/form_canvas.h"
+#include "surface/qt/view/form_window.h"
+#include "surface/qt/view/qt_view.h"
 
 namespace view_tests {
 namespace {

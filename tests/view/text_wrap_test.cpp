@@ -8,8 +8,8 @@
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/window_names.h"
-#include "surface/qt/control_geometry.h"
-#include "surface/qt/text_breaks.h"
+#include "surface/qt/view/control_geometry.h"
+#include "surface/qt/view/text_breaks.h"
 #include "view_fixture.h"
 
 namespace view_tests {

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTime>
 
-#include "surface/qt/qt_locale.h"
+#include "surface/qt/services/qt_locale.h"
 
 namespace {
 

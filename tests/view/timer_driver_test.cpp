@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "support/fake_platform.h"
-#include "surface/qt/system_clock.h"
-#include "surface/qt/timer_driver.h"
+#include "surface/qt/process/timer_driver.h"
+#include "surface/qt/services/system_clock.h"
 
 namespace view_tests {
 namespace {

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "support/driver.h"
-#include "surface/qt/form_canvas.h"
-#include "surface/qt/form_window.h"
-#include "surface/qt/qt_view.h"
+#include "surface/qt/view/form_canvas.h"
+#include "surface/qt/view/form_window.h"
+#include "surface/qt/view/qt_view.h"
 
 namespace view_tests {
 

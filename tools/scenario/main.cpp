@@ -12,7 +12,7 @@
 #include <string>
 
 #include "scenario_runner.h"
-#include "surface/qt/render.h"
+#include "surface/qt/view/render.h"
 
 int main(int argc, char* argv[])
 {

@@ -8,7 +8,7 @@
 #include "event_log.h"
 #include "shell/shell.h"
 #include "sim_platform.h"
-#include "surface/qt/qt_locale.h"
+#include "surface/qt/services/qt_locale.h"
 
 namespace scenario {
 

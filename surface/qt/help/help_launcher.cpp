@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "desktop_launch.h"
+#include "surface/qt/services/desktop_launch.h"
 
 namespace surface::qt {
 

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "text_breaks.h"
+#include "surface/qt/view/text_breaks.h"
 
 namespace surface::qt {
 

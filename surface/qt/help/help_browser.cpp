@@ -7,9 +7,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "desktop_launch.h"
 #include "help_page_shape.h"
 #include "mailto_link.h"
+#include "surface/qt/services/desktop_launch.h"
 
 namespace surface::qt {
 
