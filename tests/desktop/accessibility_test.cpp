@@ -5,6 +5,7 @@
 
 #include "large_clock_fixture.h"
 #include "shell/face_table.h"
+#include "surface/qt/view/form_accessible.h"
 #include "surface/qt/view/form_canvas.h"
 #include "surface/qt/view/wrapping_menu_bar.h"
 
@@ -104,6 +105,7 @@ TEST_F(LargeClockFixture, DescriptionIsBuiltOnlyWhenAScreenReaderAsks)
 
 TEST(WindowNames, EveryWindowIsNamedByItsCaption)
 {
+    qt::installFormAccessibility();  // as the view does, for windows made without one
     testing_support::FakePlatform p;
     for (const shell::FaceTableRow& row : shell::faceTable()) {
         SCOPED_TRACE(row.name);

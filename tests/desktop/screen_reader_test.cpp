@@ -11,6 +11,7 @@
 #include "program_fixture.h"
 #include "shell/face_table.h"
 #include "shell/settings.h"
+#include "surface/qt/view/form_accessible.h"
 
 namespace desktop_tests {
 namespace {
@@ -226,6 +227,7 @@ TEST_F(ProgramFixture, ChangedCountsAreAnnounced)
 
 TEST(WindowRoles, DialogBordersAreDialogsTheRestFrames)
 {
+    qt::installFormAccessibility();  // as the view does, for windows made without one
     testing_support::FakePlatform p;
     for (const shell::FaceTableRow& row : shell::faceTable()) {
         SCOPED_TRACE(row.name);

@@ -164,7 +164,8 @@ public:
 private:
     std::vector<QAccessibleInterface*> kids() const
     {
-        return static_cast<FormCanvas*>(widget())->accessibility().children();
+        const auto* told = dynamic_cast<const CanvasAccessibility*>(static_cast<FormCanvas*>(widget())->listener());
+        return told ? told->children() : std::vector<QAccessibleInterface*>{};
     }
 };
 

@@ -10,7 +10,6 @@
 
 #include "activation_change.h"
 #include "foreign_destroy.h"
-#include "form_accessible.h"
 #include "form_canvas.h"
 #include "form_menu_bar.h"
 #include "picture_store.h"
@@ -42,8 +41,6 @@ const FrameRow Frames[] = {
 
 FormWindow::FormWindow(Form& form, Runtime& runtime) : QWidget(nullptr), form_(&form), runtime_(runtime)
 {
-    // Before anything asks for the window's accessibility (setting a title does).
-    installFormAccessibility();
     windows().insert(&form, this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QString::fromStdString(form.design().caption));

@@ -6,11 +6,16 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <memory>
+
+#include "form_accessible.h"
+#include "form_canvas.h"
 
 namespace surface::qt {
 
 QtView::QtView(Runtime& runtime) : runtime_(runtime)
 {
+    installFormAccessibility();
     runtime_.addListener(this);
 }
 
@@ -33,6 +38,7 @@ FormWindow* QtView::windowOf(const Form& form) const
 void QtView::formLoaded(Form& form)
 {
     auto* window = new FormWindow(form, runtime_);
+    window->canvas()->setListener(std::make_unique<CanvasAccessibility>(*window->canvas()));
     windows_[&form] = window;
     form.setObserver(window);
 }
