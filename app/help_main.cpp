@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <cstdlib>
 
+#include "surface/qt/build_settings.h"
 #include "surface/qt/help/help_instance.h"
 #include "surface/qt/help/help_viewer.h"
 #include "surface/qt/help/viewer_limits.h"
@@ -45,8 +46,8 @@ int main(int argc, char* argv[])
     if (clockEnds < 0 && errno == ESRCH) return 0;
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral(MARLIX_APPLICATION_TITLE));
-    QGuiApplication::setDesktopFileName(QStringLiteral(MARLIX_DESKTOP_ID));
+    QApplication::setApplicationName(QString::fromUtf8(surface::qt::build::ApplicationTitle));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(surface::qt::build::DesktopId));
     surface::qt::HelpViewer viewer;
     viewer.showHelp(document.toStdString(), 3);
     // Here the window is the whole program: closing it ends the viewer.

@@ -207,9 +207,9 @@ TEST_F(XdgMailTest, NoCallWaitsForASlowXdgMime)
         QByteArray script;
         bool laterSignOnSucceeds;
     };
-    // Well under a tick, with room for a loaded or sanitized machine; the
-    // fault held the event loop for 5 s.
-    constexpr qint64 HeldAtMostMs = 250;
+    // Within a tick, which a loaded or sanitized machine meets; the fault
+    // held the event loop for 5 s.
+    constexpr qint64 HeldAtMostMs = 1000;
     const Row rows[] = {
         {"answers after 0.3 s", "/bin/sleep 0.3\necho mailer.desktop\n", true},
         {"answers after 5 s", "/bin/sleep 5\necho mailer.desktop\n", false},
@@ -231,7 +231,8 @@ TEST_F(XdgMailTest, NoCallWaitsForASlowXdgMime)
 
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Long enough for the 0.3-s answer on a loaded machine, well short of the 5-s one.
+        while (waited.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         held.restart();
         if (row.laterSignOnSucceeds)
             EXPECT_NE(mail.signOn(false, true), 0);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "surface/qt/build_settings.h"
 #include "surface/qt/services/desktop_launch.h"
 
 namespace surface::qt {
@@ -26,8 +27,8 @@ HelpLauncher::HelpLauncher(QString viewer) : viewer_(std::move(viewer)) {}
 QString HelpLauncher::installedViewer()
 {
     const QString here = QCoreApplication::applicationDirPath();
-    for (const QString& candidate :
-         {here + QStringLiteral("/" MARLIX_VIEWER_FROM_PROGRAM), here + QStringLiteral("/" MARLIX_VIEWER_NAME)})
+    for (const QString& candidate : {here + QLatin1Char('/') + QString::fromUtf8(build::ViewerFromProgram),
+                                     here + QLatin1Char('/') + QString::fromUtf8(build::ViewerName)})
         if (isProgram(candidate)) return QFileInfo(candidate).absoluteFilePath();
     return {};
 }

@@ -7,10 +7,17 @@
 #include <QStandardPaths>
 
 #include "help_folder.h"
+#include "surface/qt/build_settings.h"
 
 namespace surface::qt {
 
 namespace {
+
+// The program's title, as its windows are named.
+QString title()
+{
+    return QString::fromUtf8(build::ApplicationTitle);
+}
 
 constexpr auto DataSubfolder = "marlix-clock";
 
@@ -80,7 +87,7 @@ QStringList HelpViewer::programFolders()
         folders.append(buildTop.filePath(QStringLiteral("share/") + DataSubfolder));
     for (const QString& base : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         folders.append(base + '/' + DataSubfolder);
-    folders.append(QStringLiteral(MARLIX_DATA_INSTALL_DIR));
+    folders.append(QString::fromUtf8(build::DataInstallDir));
     QStringList usable;
     addFolders(usable, folders);
     return usable;
@@ -100,7 +107,7 @@ HelpBrowser* HelpViewer::ensureWindow()
 {
     if (!browser_) {
         browser_ = new HelpBrowser;
-        browser_->setWindowTitle(QStringLiteral(MARLIX_APPLICATION_TITLE " Help"));
+        browser_->setWindowTitle(title() + QStringLiteral(" Help"));
         browser_->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-clock.svg")));
         browser_->setAttribute(Qt::WA_QuitOnClose, false);
         browser_->resize(620, 700);
@@ -139,8 +146,7 @@ void HelpViewer::showMissing(const QString& file)
     if (searched.size() > FoldersNamed)
         html += QStringLiteral("<li>and %1 more folders</li>").arg(searched.size() - FoldersNamed);
     if (searched.isEmpty()) html += QStringLiteral("<li>(no folders)</li>");
-    html +=
-        QStringLiteral("</ul><p>Reinstalling " MARLIX_APPLICATION_TITLE " puts the help document back in place.</p>");
+    html += QStringLiteral("</ul><p>Reinstalling %1 puts the help document back in place.</p>").arg(escaped(title()));
     ensureWindow()->setHtml(html);
     shownPath_.clear();
 }
@@ -150,9 +156,8 @@ void HelpViewer::showUnshowable(const QString& file)
     ensureWindow()->setHtml(
         QStringLiteral("<h2>Help cannot be shown</h2><p>The help document <b>%1</b> cannot be shown: its pages nest "
                        "deeper, or run longer without a break, than a help document "
-                       "does.</p><p>Reinstalling " MARLIX_APPLICATION_TITLE
-                       " puts the help document back in place.</p>")
-            .arg(escaped(file)));
+                       "does.</p><p>Reinstalling %2 puts the help document back in place.</p>")
+            .arg(escaped(file), escaped(title())));
     shownPath_.clear();
 }
 
