@@ -30,17 +30,24 @@ namespace {
 void onBrokenPipe(int) {}
 }  // namespace
 
+// The start runs in five steps, each needing the one before; the order
+// within the first two is the toolkit's, and is said where it matters.
 int runClock(int argc, char* argv[], const std::function<void(shell::Shell&)>& started)
 {
+    // 1. The process, before the toolkit: a closed pipe for output must not
+    // end it, and what the display connection reads as it opens (how a start
+    // without a display is told, how pictures are sent) is set before it does.
     signal(SIGPIPE, onBrokenPipe);
-    // Before the application connects to its display: what it checks there
-    // and how pictures are sent are read as it connects.
     surface::qt::DisplayCheck displayCheck{std::filesystem::path(argv[0]).filename().string()};
     surface::qt::chooseDisplayTransfer();
+
+    // 2. The application, connected to its display.
     QApplication app(argc, argv);
     displayCheck.done();
 
-    // Once the application exists and before the first window is made.
+    // 3. What every window takes as it is made, so before the first one: the
+    // style, the names the desktop knows the program by, the rule that the
+    // program ends by its own close rules, the resting caret.
     surface::qt::useApplicationStyle();
     QApplication::setApplicationName(QString::fromUtf8(shell::settings::ApplicationTitle));
     // No display name: the platform would append it to every window title, and
@@ -50,18 +57,21 @@ int runClock(int argc, char* argv[], const std::function<void(shell::Shell&)>& s
     QApplication::setQuitOnLastWindowClosed(false);
     surface::qt::CaretBlinkTimeout caretBlink;
 
+    // 4. The services the faces reach, the window runtime over them, the
+    // shell's windows in it, the view that shows them and the driver that
+    // runs their timers.
     surface::qt::SystemClock clock;
     surface::qt::QtMessageBox messages;
     surface::qt::HelpLauncher help;
     surface::qt::XdgMail mail;
     surface::qt::QtLocale locale;
     surface::Platform platform{clock, messages, help, mail, locale};
-
     surface::Runtime runtime(platform);
     shell::Shell shell(runtime);
     surface::qt::QtView view(runtime);
     surface::qt::TimerDriver timers(runtime);
 
+    // 5. The Large clock, then the event loop.
     shell.start();
     if (started) started(shell);
     return QApplication::exec();
