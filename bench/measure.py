@@ -607,7 +607,7 @@ def main():
                         help="our faces only (phase without the peers' repaints beside; no ratios)")
     parser.add_argument("--cpus", type=int,
                         help="run every client, server and load on the first N CPUs, as on a machine of N cores")
-    parser.add_argument("--readme", type=Path, help="also rewrite this README's benchmark table")
+    parser.add_argument("--readme", type=Path, help="also rewrite the benchmark table in this file (docs/benchmark.md)")
     args = parser.parse_args()
     if args.cpus:
         # Every process the run starts inherits the narrowed set.

@@ -1,4 +1,4 @@
-"""The benchmark's Markdown: its results file, and the table in the README
+"""The benchmark's Markdown: its results file, and the table in docs/benchmark.md
 between the markers below."""
 
 import re
@@ -256,7 +256,7 @@ if __name__ == "__main__":
 
     parser = argparse.ArgumentParser(description="Writes the Markdown of a benchmark's results.json again.")
     parser.add_argument("results", type=Path)
-    parser.add_argument("--readme", type=Path, help="also rewrite this README's benchmark table")
+    parser.add_argument("--readme", type=Path, help="also rewrite the benchmark table in this file (docs/benchmark.md)")
     args = parser.parse_args()
     results = json.loads(args.results.read_text())
     (args.results.parent / "results.md").write_text(markdown(results))

@@ -8,7 +8,7 @@
 # Xvfb and a session bus of its own, and writes results.md and results.json
 # (and every log) into DIR, by default a new directory under /tmp/marlix-bench.
 # --quick (the default) takes about 20 minutes, --full about 70. --readme also
-# rewrites the README's benchmark table from this run. Needs bench/setup.sh
+# rewrites the benchmark table in docs/benchmark.md from this run. Needs bench/setup.sh
 # first.
 set -euo pipefail
 
@@ -22,7 +22,7 @@ while (($#)); do
         --quick) args+=(--mode quick) ;;
         --full) args+=(--mode full) ;;
         --out) out=$2; shift ;;
-        --readme) args+=(--readme "$root/README.md") ;;
+        --readme) args+=(--readme "$root/docs/benchmark.md") ;;
         *) args+=("$1") ;;
     esac
     shift
