@@ -41,9 +41,11 @@ int runClock(int argc, char* argv[], const std::function<void(shell::Shell&)>& s
     surface::qt::DisplayCheck displayCheck{std::filesystem::path(argv[0]).filename().string()};
     surface::qt::chooseDisplayTransfer();
 
-    // 2. The application, connected to its display.
+    // 2. The application, connected to its display, and that connection's
+    // send buffer wide enough for a large repaint.
     QApplication app(argc, argv);
     displayCheck.done();
+    surface::qt::widenDisplaySendBuffer();
 
     // 3. What every window takes as it is made, so before the first one: the
     // style, the names the desktop knows the program by, the rule that the

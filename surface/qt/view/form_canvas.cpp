@@ -133,6 +133,11 @@ void FormCanvas::paintEvent(QPaintEvent* event)
     paintForm(painter, *form_, event->region(), pictures_);
 }
 
+void FormCanvas::preparePictures()
+{
+    if (form_) qt::preparePictures(*form_, devicePixelRatioF(), pictures_);
+}
+
 void FormCanvas::renderInto(QPaintDevice& device)
 {
     render(&device, QPoint(), QRegion(), QWidget::DrawChildren);

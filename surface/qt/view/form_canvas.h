@@ -52,6 +52,9 @@ public:
     void setListener(std::unique_ptr<CanvasListener> listener) { listener_ = std::move(listener); }
     CanvasListener* listener() const { return listener_.get(); }
 
+    // Has the pictures of the next frame rendered ahead (see PictureStore).
+    void preparePictures();
+
     // Paints the client area and its widgets whole into `device`, leaving
     // what the next frame on screen repaints as it was.
     void renderInto(QPaintDevice& device);

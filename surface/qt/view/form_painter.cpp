@@ -215,6 +215,15 @@ void paintArea(QPainter& painter, const Form& form, const std::vector<Drawn>& dr
 
 }  // namespace
 
+void preparePictures(const Form& form, qreal dpr, PictureStore& pictures)
+{
+    for (const auto& control : form.controls()) {
+        if (control->kind() != ControlKind::Picture || !isShown(*control)) continue;
+        const auto& picture = static_cast<const Picture&>(*control);
+        if (!picture.image().empty()) pictures.prepare(picture.image(), drawnSize(picture, pictures), dpr);
+    }
+}
+
 void paintForm(QPainter& painter, const Form& form, const QRegion& dirtyPx, PictureStore& pictures)
 {
     // Device pixels, for crisp strokes and pictures rendered at full resolution.

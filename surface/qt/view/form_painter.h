@@ -14,5 +14,8 @@ class PictureStore;
 // drawing order to the front, its pictures from `pictures`. Text boxes and
 // buttons are real widgets and are not drawn here.
 void paintForm(QPainter& painter, const Form& form, const QRegion& dirtyPx, PictureStore& pictures);
+// Has the pictures the form shows rendered ahead, at a device pixel ratio of
+// `dpr`, for the window's next frame.
+void preparePictures(const Form& form, qreal dpr, PictureStore& pictures);
 
 }  // namespace surface::qt

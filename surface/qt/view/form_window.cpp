@@ -159,6 +159,9 @@ void FormWindow::showAndRaise()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     raise();
     activateWindow();
+    // While the window is mapped and exposed, its pictures are rendered ahead
+    // (those rendered already are kept).
+    canvas_->preparePictures();
 }
 
 bool FormWindow::event(QEvent* event)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,11 @@ namespace surface::qt {
 // The pictures one window shows (SVG resources under :/pictures/), each
 // rendered once per pixel size and device pixel ratio, so that repaints only
 // copy them. They go with the window.
+//
+// A window's largest picture, its dial, takes about 10 ms to render, as long
+// as the rest of the start before the first frame: prepare() has it rendered
+// on another thread while the window is being shown, and the first frame
+// finds it ready, or nearly.
 class PictureStore {
 public:
     PictureStore();
@@ -24,6 +31,8 @@ public:
     // The picture drawn to fill `logicalSize` at `dpr`; null when there is no
     // such picture.
     QPixmap pixmap(const std::string& name, QSize logicalSize, qreal dpr);
+    // Starts rendering what pixmap() will be asked for, on another thread.
+    void prepare(const std::string& name, QSize logicalSize, qreal dpr);
     // The picture's own size in logical pixels; empty when there is none.
     QSize naturalSize(const std::string& name);
 
@@ -44,6 +53,7 @@ private:
 
     QHash<QString, std::shared_ptr<QSvgRenderer>> renderers_;
     QHash<Key, QPixmap> rendered_;
+    QHash<Key, std::shared_future<QImage>> pending_;
 };
 
 // The path of a picture among the program's resources.
