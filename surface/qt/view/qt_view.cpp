@@ -5,6 +5,7 @@
 #endif
 
 #include <QCoreApplication>
+#include <QPixmapCache>
 #include <QTimer>
 #include <memory>
 
@@ -13,8 +14,19 @@
 
 namespace surface::qt {
 
+namespace {
+// The style keeps pictures of what it draws (text box frames, buttons) in
+// Qt's shared pixmap cache, under keys that include each widget's colours:
+// a face whose text box changes colour every second adds an entry a second
+// that is never looked up again, and every window opened leaves entries
+// behind. Any room given to the cache fills with them (a million-second
+// soak grew by the cache's whole limit), and the clock gains nothing from it.
+constexpr int PixmapCacheLimitKiB = 0;
+}  // namespace
+
 QtView::QtView(Runtime& runtime) : runtime_(runtime)
 {
+    QPixmapCache::setCacheLimit(PixmapCacheLimitKiB);
     installFormAccessibility();
     runtime_.addListener(this);
 }
