@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
 
 #include "help_folder.h"
+#include "surface/qt/view/window_placement.h"
 
 namespace surface::qt {
 
@@ -103,7 +105,9 @@ HelpBrowser* HelpViewer::ensureWindow()
         browser_->setWindowTitle(QStringLiteral(MARLIX_APPLICATION_TITLE " Help"));
         browser_->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-clock.svg")));
         browser_->setAttribute(Qt::WA_QuitOnClose, false);
-        browser_->resize(620, 700);
+        const QScreen* screen = browser_->screen();
+        const QSize area = screen ? screen->availableGeometry().size() : QSize(620, 700);
+        browser_->resize(fittingSize(QSize(620, 700), area));
     }
     return browser_;
 }
