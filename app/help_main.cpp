@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QSocketNotifier>
 #include <QTextBrowser>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "surface/qt/help/help_instance.h"
 #include "surface/qt/help/help_viewer.h"
 #include "surface/qt/help/viewer_limits.h"
+#include "surface/qt/view/picture_store.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(MARLIX_APPLICATION_TITLE));
     QGuiApplication::setDesktopFileName(QStringLiteral(MARLIX_DESKTOP_ID));
+    QGuiApplication::setWindowIcon(QIcon(surface::qt::picturePath("icon-clock")));
     surface::qt::HelpViewer viewer;
     viewer.showHelp(document.toStdString(), 3);
     // Here the window is the whole program: closing it ends the viewer.
