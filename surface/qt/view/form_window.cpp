@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
@@ -192,6 +193,18 @@ void FormWindow::noteWhereItStands(PlaceMemory& memory) const
 
 bool FormWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::WindowActivate) {
+        // The style frames the focused button only once the keyboard has
+        // moved the focus, and the focus given on activation clears that:
+        // here the focus shows from the start, where it begins. Queued, so
+        // that it follows the focus the activation gives.
+        QTimer::singleShot(0, this, [this] {
+            if (testAttribute(Qt::WA_KeyboardFocusChange)) return;
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            // Only a button's look changes (a text box shows its focus anyway).
+            if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) button->update();
+        });
+    }
     // The window's own area is all menu bar and canvas: nothing of it changes
     // with activation but what the menu bar repaints itself.
     if (passActivationChange(*this, *event)) return true;
