@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QSocketNotifier>
 #include <QTextBrowser>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "surface/qt/help/help_instance.h"
 #include "surface/qt/help/help_viewer.h"
 #include "surface/qt/help/viewer_limits.h"
+#include "surface/qt/view/picture_store.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(surface::qt::build::ApplicationTitle));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(surface::qt::build::DesktopId));
+    QGuiApplication::setWindowIcon(QIcon(surface::qt::picturePath("icon-clock")));
     surface::qt::HelpViewer viewer;
     viewer.showHelp(document.toStdString(), 3);
     // Here the window is the whole program: closing it ends the viewer.

@@ -23,6 +23,7 @@ WindowDesign emailDesign()
     d.clientHeight = 1200;
     d.icon = "icon-mail";
     d.tellsTime = false;
+    d.closesOnEscape = true;
     return d;
 }
 

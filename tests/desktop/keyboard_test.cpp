@@ -2,7 +2,9 @@
 // the close box of the shared dialogs and the help viewer, and the keys open
 // the Set Timer dialog as a double-click on the time box does.
 #include <QLineEdit>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <functional>
 #include <string>
@@ -74,13 +76,47 @@ TEST_P(EscapeTest, EscapeIsTheCloseBoxOfTheSharedDialogsOnly)
     EXPECT_FALSE(p.runtime.ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EscapeTest,
-                         ::testing::Values(EscapeRow{names::About, "cmdClose", true},
-                                           EscapeRow{names::SetTime, "txtSetTime", true},
-                                           EscapeRow{names::SetTime, "cmdClose", true},
-                                           EscapeRow{names::SimpleClock, "txtTime", false},
-                                           EscapeRow{names::StopWatch, "cmdStart", false}),
-                         [](const auto& info) { return std::string(info.param.window) + "_" + info.param.focused; });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, EscapeTest,
+    ::testing::Values(EscapeRow{names::About, "cmdClose", true}, EscapeRow{names::SetTime, "txtSetTime", true},
+                      EscapeRow{names::SetTime, "cmdClose", true}, EscapeRow{names::EMail, "cmdCompose", true},
+                      EscapeRow{names::SimpleClock, "txtTime", false}, EscapeRow{names::StopWatch, "cmdStart", false}),
+    [](const auto& info) { return std::string(info.param.window) + "_" + info.param.focused; });
+
+// Escape is the e-mail window's close box, not its Close button: the mail
+// session stays open and no Large clock comes back.
+TEST_F(ProgramFixture, EmailClosedByEscapeNeitherSignsOffNorShowsTheLargeClock)
+{
+    Form& email = open(names::EMail);
+    ASSERT_TRUE(click(names::ClockLarge, "mnuStopWatch"));
+    ASSERT_FALSE(p.runtime.isOpen(names::ClockLarge));
+    ASSERT_TRUE(click(names::EMail, "cmdCompose"));
+    ASSERT_FALSE(p.mail.calls.empty());
+    pressKey(widgetOf(email, "cmdClose"), Qt::Key_Escape);
+    EXPECT_FALSE(p.runtime.isOpen(names::EMail));
+    EXPECT_FALSE(p.runtime.isOpen(names::ClockLarge));
+    EXPECT_TRUE(p.runtime.isOpen(names::StopWatch));
+    EXPECT_TRUE(p.mail.signedOff.empty());
+}
+
+// The Stop Watch, shown and active, draws the focus of the button that has it
+// from the start, as after a Tab.
+TEST_F(ProgramFixture, TheFocusedButtonShowsItsFocusFromTheStart)
+{
+    view.setShowWindows(true);
+    Form& watch = open(names::StopWatch);
+    qt::FormWindow& window = windowOf(watch);
+    QCoreApplication::processEvents();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QCoreApplication::processEvents();
+    QWidget& start = widgetOf(watch, "cmdStart");
+    ASSERT_EQ(QApplication::focusWidget(), &start);
+    QStyleOptionButton option;
+    option.initFrom(&start);
+    EXPECT_TRUE(option.state & QStyle::State_HasFocus);
+    EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
+}
 
 TEST_F(ProgramFixture, SetTimerClosedByEscapeForgetsItsTarget)
 {

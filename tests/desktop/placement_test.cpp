@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <cstdlib>
+#include <optional>
 
 #include "faces/readout/set_time_dialog.h"
 #include "faces/readout/simple_clock.h"
@@ -100,6 +101,66 @@ INSTANTIATE_TEST_SUITE_P(Sides, BesideOpenerPlacement,
                                            SideRow{"LowOnTheRight", {250, 200, 150, 100}, {0, -1}},
                                            SideRow{"TallOnTheRight", {300, 0, 100, 300}, {-1, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where a window whose place is the system's opens on a work area that starts
+// below a 30-pixel panel: centred on the face before it and slid inside the
+// area, at the area's top-left on an axis where it is too large, or left to
+// the window manager when no face stood and it fits.
+struct SystemPlaceRow {
+    const char* name;
+    QSize frame;
+    std::optional<QPoint> anchor;
+    std::optional<QPoint> expected;
+};
+
+void PrintTo(const SystemPlaceRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class SystemPlacement : public ::testing::TestWithParam<SystemPlaceRow> {};
+
+TEST_P(SystemPlacement, OpensWhereTheFaceStoodAndOnScreen)
+{
+    const QRect area(0, 30, 1000, 770);
+    const SystemPlaceRow& row = GetParam();
+    const std::optional<QPoint> at = qt::systemPlace(row.frame, area, row.anchor);
+    EXPECT_EQ(at, row.expected);
+    if (at && row.frame.width() <= area.width() && row.frame.height() <= area.height()) {
+        EXPECT_TRUE(area.contains(QRect(*at, row.frame)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, SystemPlacement,
+    ::testing::Values(SystemPlaceRow{"CentredOnTheFace", {200, 100}, QPoint(500, 400), QPoint(400, 350)},
+                      SystemPlaceRow{"SlidInFromTheTopLeft", {200, 100}, QPoint(50, 40), QPoint(0, 30)},
+                      SystemPlaceRow{"SlidInFromTheBottomRight", {200, 100}, QPoint(990, 790), QPoint(800, 700)},
+                      SystemPlaceRow{"TooTallStartsAtTheTop", {300, 900}, QPoint(500, 400), QPoint(350, 30)},
+                      SystemPlaceRow{"TooWideStartsAtTheLeft", {1200, 100}, QPoint(500, 400), QPoint(0, 350)},
+                      SystemPlaceRow{"NoFaceFitsWindowManagersChoice", {200, 100}, std::nullopt, std::nullopt},
+                      SystemPlaceRow{"NoFaceTooTallAtTheTopLeft", {200, 900}, std::nullopt, QPoint(0, 30)},
+                      SystemPlaceRow{"NoFaceTooLargeAtTheTopLeft", {1200, 900}, std::nullopt, QPoint(0, 30)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A window centred on the screen stays inside it, and keeps its title bar on
+// screen when it is too tall.
+TEST(CentredPlacement, CentresAndKeepsTheTopOnScreen)
+{
+    const QRect area(0, 30, 1000, 770);
+    EXPECT_EQ(qt::centredIn({200, 100}, area), QPoint(400, 365));
+    EXPECT_EQ(qt::centredIn({1200, 900}, area), QPoint(0, 30));
+}
+
+// The help viewer's default size, on screens large and small.
+TEST(DefaultSizePlacement, FitsTheScreenWithItsFrame)
+{
+    EXPECT_EQ(qt::fittingSize({620, 700}, {1920, 1080}), QSize(620, 700));
+    const QSize small = qt::fittingSize({620, 700}, {800, 600});
+    EXPECT_EQ(small.width(), 620);
+    EXPECT_LT(small.height(), 600 - 20);  // room for a title bar
+    EXPECT_GE(small.height(), 500);
+}
 
 }  // namespace
 }  // namespace desktop_tests

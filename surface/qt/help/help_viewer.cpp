@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
 
 #include "help_folder.h"
 #include "surface/qt/build_settings.h"
+#include "surface/qt/view/window_placement.h"
 
 namespace surface::qt {
 
@@ -110,7 +112,9 @@ HelpBrowser* HelpViewer::ensureWindow()
         browser_->setWindowTitle(title() + QStringLiteral(" Help"));
         browser_->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-clock.svg")));
         browser_->setAttribute(Qt::WA_QuitOnClose, false);
-        browser_->resize(620, 700);
+        const QScreen* screen = browser_->screen();
+        const QSize area = screen ? screen->availableGeometry().size() : QSize(620, 700);
+        browser_->resize(fittingSize(QSize(620, 700), area));
     }
     return browser_;
 }

@@ -1,5 +1,6 @@
 #include "form_canvas.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -162,24 +163,39 @@ void FormCanvas::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     pressed_ = controlAt(event->position());
     releaseTaken_ = false;
+    dragging_ = false;
+    dragFrom_.reset();
     if (pressed_ || !frameless_) return;
-    // The background of a window without a frame is its handle.
-    QWindow* handle = window()->windowHandle();
-    if (handle && handle->startSystemMove()) return;
-    dragging_ = true;
-    dragOffset_ = event->globalPosition().toPoint() - window()->pos();
+    // The background of a window without a frame is its handle, but only a
+    // press that goes on to travel is a drag: a quick press and release (a
+    // tap, a remote desktop's click) must not leave the window moving.
+    dragFrom_ = event->globalPosition().toPoint();
 }
 
 void FormCanvas::mouseMoveEvent(QMouseEvent* event)
 {
-    if (dragging_ && (event->buttons() & Qt::LeftButton))
-        window()->move(event->globalPosition().toPoint() - dragOffset_);
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    const QPoint at = event->globalPosition().toPoint();
+    if (dragging_) {
+        window()->move(at - dragOffset_);
+        return;
+    }
+    if (!dragFrom_ || (at - *dragFrom_).manhattanLength() < QApplication::startDragDistance()) return;
+    const QPoint from = *dragFrom_;
+    dragFrom_.reset();
+    // The window manager moves the window from here on, and keeps the pointer.
+    QWindow* handle = window()->windowHandle();
+    if (handle && handle->startSystemMove()) return;
+    dragging_ = true;
+    dragOffset_ = from - window()->pos();
+    window()->move(at - dragOffset_);
 }
 
 void FormCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
     dragging_ = false;
+    dragFrom_.reset();
     Control* target = pressed_;
     pressed_ = nullptr;
     if (releaseTaken_ || !target || controlAt(event->position()) != target) return;

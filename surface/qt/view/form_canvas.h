@@ -91,6 +91,10 @@ private:
     Control* pressed_ = nullptr;
     bool releaseTaken_ = false;
     bool frameless_ = false;
+    // Where a press on a frameless window's background began, until it
+    // travels far enough to be a drag.
+    std::optional<QPoint> dragFrom_;
+    // Moved by the canvas itself, where the window manager cannot move it.
     bool dragging_ = false;
     QPoint dragOffset_;
 };

@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,14 +107,25 @@ void FormWindow::applyFrame()
     setWindowFlags(flags);
 }
 
-void FormWindow::placeAtStart()
+void FormWindow::placeAtStart(const PlaceMemory& memory)
 {
     adjustSize();
     const WindowDesign& d = form_->design();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    auto centreOn = [this](const QRect& area) { move(area.center() - QPoint(width() / 2, height() / 2)); };
+    // Before the first show the window manager's frame is not known: take it
+    // to be the one it drew around a titled window before, if any stood.
+    QMargins margins;
+    if (d.border != BorderStyle::None) margins = memory.titleFrame.value_or(QMargins());
+    const QSize frame = size().grownBy(margins);
+    std::optional<QPoint> anchor;
+    if (memory.faceFrame) anchor = memory.faceFrame->center();
+    QScreen* screen = anchor ? QGuiApplication::screenAt(*anchor) : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
     switch (d.start) {
-        case StartPosition::Manual: move(d.place.x / TwipsPerPixel, d.place.y / TwipsPerPixel); break;
+        case StartPosition::Manual:
+            move(insideArea(QRect(QPoint(d.place.x / TwipsPerPixel, d.place.y / TwipsPerPixel), frame), area));
+            break;
         case StartPosition::CenterOwner:
             // Every window here is top-level, so the owner is the window that
             // opened this one: it stays in sight beside this one, not under it.
@@ -122,10 +134,12 @@ void FormWindow::placeAtStart()
                 break;
             }
             [[fallthrough]];
-        case StartPosition::CenterScreen:
-            if (screen) centreOn(screen->availableGeometry());
+        case StartPosition::CenterScreen: move(centredIn(frame, area)); break;
+        case StartPosition::Default:
+            // Where the face before stood, if one did; else the window manager's choice.
+            if (const std::optional<QPoint> at = systemPlace(frame, area, d.tellsTime ? anchor : std::nullopt))
+                move(*at);
             break;
-        case StartPosition::Default: break;  // the window manager's choice
     }
 }
 
@@ -144,11 +158,11 @@ void FormWindow::placeBeside(const QWidget& opener)
     move(besideOpener(size().grownBy(frame), openerFrame, area));
 }
 
-void FormWindow::showAndRaise()
+void FormWindow::showAndRaise(const PlaceMemory& memory)
 {
     if (!form_) return;
     if (!placed_) {
-        placeAtStart();
+        placeAtStart(memory);
         placed_ = true;
     }
     show();
@@ -164,8 +178,33 @@ void FormWindow::showAndRaise()
     canvas_->preparePictures();
 }
 
+void FormWindow::noteWhereItStands(PlaceMemory& memory) const
+{
+    // A window opened and closed within one switch never stood anywhere.
+    if (!form_ || !isVisible()) return;
+    const QRect outer = frameGeometry();
+    if (form_->design().border != BorderStyle::None) {
+        const QRect inner = geometry();
+        memory.titleFrame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    if (form_->design().tellsTime) memory.faceFrame = outer;
+}
+
 bool FormWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::WindowActivate) {
+        // The style frames the focused button only once the keyboard has
+        // moved the focus, and the focus given on activation clears that:
+        // here the focus shows from the start, where it begins. Queued, so
+        // that it follows the focus the activation gives.
+        QTimer::singleShot(0, this, [this] {
+            if (testAttribute(Qt::WA_KeyboardFocusChange)) return;
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            // Only a button's look changes (a text box shows its focus anyway).
+            if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) button->update();
+        });
+    }
     // The window's own area is all menu bar and canvas: nothing of it changes
     // with activation but what the menu bar repaints itself.
     if (passActivationChange(*this, *event)) return true;

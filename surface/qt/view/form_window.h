@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "surface/core/runtime.h"
 
@@ -11,6 +14,14 @@ namespace surface::qt {
 class FormCanvas;
 class FormMenuBar;
 class WrappingMenuBar;
+
+// What the view keeps of the windows it showed, within one run: the frame of
+// the face that stood last, for the next window whose place is the system's,
+// and the window manager's frame around a titled window, known once one stood.
+struct PlaceMemory {
+    std::optional<QRect> faceFrame;
+    std::optional<QMargins> titleFrame;
+};
 
 // The top-level window of one open form: its frame as designed, its menu bar
 // and, under it, the canvas of exactly the designed client size. It repaints
@@ -31,8 +42,11 @@ public:
     // The menu bar, whose actions are the form's top-level menu entries.
     WrappingMenuBar* menuBar() const { return bar_; }
 
-    // Shows the window (placed as designed the first time) and brings it to the front.
-    void showAndRaise();
+    // Shows the window (placed as designed the first time, by `memory` where
+    // the system places it) and brings it to the front.
+    void showAndRaise(const PlaceMemory& memory = {});
+    // Notes in `memory` where this window stands, if it is on screen.
+    void noteWhereItStands(PlaceMemory& memory) const;
 
     void controlChanged(const Control& control, const Rect& oldClientArea) override;
     void textChanged(const TextBox& box) override;
@@ -49,7 +63,7 @@ protected:
 
 private:
     void applyFrame();
-    void placeAtStart();
+    void placeAtStart(const PlaceMemory& memory);
     void placeBeside(const QWidget& opener);
     void giveIcon();
     void requestClose();

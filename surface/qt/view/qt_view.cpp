@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPixmapCache>
 #include <QTimer>
@@ -61,7 +62,13 @@ void QtView::formShown(Form& form)
     if (!window || !showWindows_) return;
     // Shown once the event is over: a window opened and closed again within
     // one switch never flashes on screen.
-    QTimer::singleShot(0, window, [window] { window->showAndRaise(); });
+    QTimer::singleShot(0, window, [this, window] {
+        // The face the user works in, if it stays open (a switch that keeps
+        // it), is where the new window goes.
+        if (auto* active = qobject_cast<FormWindow*>(QApplication::activeWindow()); active && active != window)
+            active->noteWhereItStands(places_);
+        window->showAndRaise(places_);
+    });
 }
 
 namespace {
@@ -81,6 +88,7 @@ void QtView::formClosing(Form& form)
     windows_.erase(it);
     form.setObserver(nullptr);
     if (!window) return;
+    window->noteWhereItStands(places_);
     window->detach();
     window->hide();
     // Not now: the close may run inside a handler of this very window.

@@ -32,6 +32,7 @@ private:
     Runtime& runtime_;
     std::unordered_map<const Form*, QPointer<FormWindow>> windows_;
     bool showWindows_ = true;
+    PlaceMemory places_;
 };
 
 }  // namespace surface::qt

@@ -12,6 +12,9 @@ struct Side {
 };
 constexpr Side Sides[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
 
+// What a window manager's frame may take beside a window: a title bar and borders.
+constexpr QSize FrameAllowance(16, 48);
+
 // A little room between the two frames, so they read as two windows.
 constexpr int Gap = 4;
 
@@ -24,7 +27,8 @@ int along(int direction, int openerStart, int openerLength, int length)
     return openerStart + (openerLength - length) / 2;
 }
 
-// `start` moved just enough for `length` to fit between `low` and `low + room`.
+// `start` moved just enough for `length` to fit between `low` and `low + room`;
+// a length larger than the room starts at `low`.
 int slid(int start, int length, int low, int room)
 {
     return std::max(low, std::min(start, low + room - length));
@@ -44,6 +48,30 @@ QPoint besideOpener(QSize frame, const QRect& opener, const QRect& area)
         if (&side == &Sides[0]) fallback = QPoint(at.x(), slid(at.y(), frame.height(), area.y(), area.height()));
     }
     return fallback;
+}
+
+QPoint insideArea(const QRect& frame, const QRect& area)
+{
+    return {slid(frame.x(), frame.width(), area.x(), area.width()),
+            slid(frame.y(), frame.height(), area.y(), area.height())};
+}
+
+QPoint centredIn(QSize frame, const QRect& area)
+{
+    const QPoint centre = area.topLeft() + QPoint(area.width() / 2, area.height() / 2);
+    return insideArea(QRect(centre - QPoint(frame.width() / 2, frame.height() / 2), frame), area);
+}
+
+std::optional<QPoint> systemPlace(QSize frame, const QRect& area, std::optional<QPoint> anchor)
+{
+    if (anchor) return insideArea(QRect(*anchor - QPoint(frame.width() / 2, frame.height() / 2), frame), area);
+    if (frame.width() > area.width() || frame.height() > area.height()) return area.topLeft();
+    return std::nullopt;
+}
+
+QSize fittingSize(QSize wanted, QSize area)
+{
+    return wanted.boundedTo(area - FrameAllowance);
 }
 
 }  // namespace surface::qt
