@@ -3,7 +3,6 @@
 #include <signal.h>
 
 #include <QApplication>
-#include <QIcon>
 #include <filesystem>
 #include <string>
 
@@ -20,7 +19,6 @@
 #include "surface/qt/services/qt_message_box.h"
 #include "surface/qt/services/system_clock.h"
 #include "surface/qt/view/application_style.h"
-#include "surface/qt/view/picture_store.h"
 #include "surface/qt/view/qt_view.h"
 
 namespace app {
@@ -57,8 +55,6 @@ int runClock(int argc, char* argv[], const std::function<void(shell::Shell&)>& s
     // No display name: the platform would append it to every window title, and
     // the captions are the titles.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(shell::settings::DesktopId));
-    // Message boxes, and every window without one of its own, carry the clock's icon.
-    QGuiApplication::setWindowIcon(QIcon(surface::qt::picturePath("icon-clock")));
     // The program ends by its own rule, when no window is open after an event.
     QApplication::setQuitOnLastWindowClosed(false);
     surface::qt::CaretBlinkTimeout caretBlink;

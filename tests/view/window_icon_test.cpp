@@ -29,6 +29,8 @@ TEST_F(WindowIconTest, TheIconComesAfterTheFirstFrameAndStays)
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x) inked = inked || drawn.pixelColor(x, y).alpha() != 0;
     EXPECT_TRUE(inked) << "the picture is not drawn";
+    // Message boxes and windows without an icon of their own carry it too.
+    EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
 
     // Shown again, it keeps the icon it has.
     const qint64 key = window.windowIcon().cacheKey();

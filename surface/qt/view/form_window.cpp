@@ -228,7 +228,12 @@ void FormWindow::giveIcon()
     // frame and would only hold back the window's appearing.
     if (iconGiven_ || !form_) return;
     iconGiven_ = true;
-    setWindowIcon(QIcon(picturePath(form_->design().icon)));
+    const QIcon icon(picturePath(form_->design().icon));
+    setWindowIcon(icon);
+    // The program's first window (the Large clock) gives the application its
+    // icon, which message boxes and every later window carry until they have
+    // their own; given at start, it too was drawn before the first frame.
+    if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(icon);
 }
 
 void FormWindow::requestClose()
