@@ -17,35 +17,6 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 start_xvfb 1024x768x24
 start_window_manager
 
-# The top-left of window $1's frame, the window manager's title bar included.
-frame_corner() {
-  local X Y WIDTH HEIGHT extents l r t b
-  read -r X Y WIDTH HEIGHT < <(client_of "$1")
-  extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
-  IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
-  echo "$((X - l)) $((Y - t))"
-}
-
-# The client area of window $1 as "X Y WIDTH HEIGHT" on the root window.
-client_of() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
-}
-
-# The visible window of process $1 titled $2 once it is mapped, not the window $3.
-window_of() {
-  local id
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-      [ "$id" != "${3:-}" ] || continue
-      if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$2" ]; then echo "$id"; return 0; fi
-    done
-    sleep 0.1
-  done
-  echo "no window '$2' of process $1" >&2
-  return 1
-}
-
 # The work area, as the window manager tells it.
 read -r area_x area_y area_w _ < <(xprop -root -notype _NET_WORKAREA | sed -n 's/.* = //p' | tr -d ' ' | tr , ' ')
 
@@ -54,7 +25,8 @@ pid=$!
 pids+=("$pid")
 large=$(window_of "$pid" "$large_clock_title")
 sleep 0.5
-corner=$(frame_corner "$large")
+read -r corner_x corner_y _ < <(frame_of "$large")
+corner="$corner_x $corner_y"
 [ "$corner" = "$area_x $area_y" ] || { echo "FAIL the Large clock's frame starts at $corner, not $area_x $area_y"; exit 1; }
 echo "ok Large clock at $corner"
 

@@ -44,6 +44,37 @@ start_window_manager() {
   return 1
 }
 
+# The frame of window $1 as "X Y WIDTH HEIGHT", the window manager's border
+# and title bar included.
+frame_of() {
+  local X Y WIDTH HEIGHT extents l r t b
+  read -r X Y WIDTH HEIGHT < <(client_of "$1")
+  extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+  IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
+  echo "$((X - l)) $((Y - t)) $((WIDTH + l + r)) $((HEIGHT + t + b))"
+}
+
+# The client area of window $1 as "X Y WIDTH HEIGHT" on the root window.
+client_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+# The visible window of process $1 titled $2, once it is mapped; not the
+# window $3 (one of the same title that is closing). Under a window manager.
+window_of() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+      [ "$id" != "${3:-}" ] || continue
+      if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$2" ]; then echo "$id"; return 0; fi
+    done
+    sleep 0.1
+  done
+  echo "no window '$2' of process $1" >&2
+  return 1
+}
+
 end_session() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
