@@ -269,21 +269,29 @@ PARAMETER = "Parameter (100 ms timer)"
 # A goal's reference that stands for each subject's own floor.
 ITS_FLOOR = "its floor"
 
+# The floor for a window with menus, which start-up is judged against.
+MENU_FLOOR = "Minimal Qt clock with a menu bar"
+
+# A metric that adds the client's X server's CPU to the client's own.
+WITH_SERVER = "cpu with its server"
+
 # Each goal compares a metric of our faces (one face, or every face of a rate)
 # with a multiple of a reference's same-run figure. Ratios are taken within
 # each repeat, then summarised.
 RATIO_GOALS = [
     # (goal, subjects, metric, reference, limit)
     ("wake-ups <= 1.25x xclock -update 1", "1 Hz", "wakeups", "xclock -update 1", 1.25),
-    ("CPU <= 1.2x its floor", "1 Hz", "cpu", ITS_FLOOR, 1.2),
-    ("CPU <= 3x its floor", PARAMETER, "cpu", ITS_FLOOR, 3.0),
+    ("CPU and its X server's <= 2x its floor's", "1 Hz", WITH_SERVER, ITS_FLOOR, 2.0),
+    ("CPU and its X server's <= 2x its floor's", PARAMETER, WITH_SERVER, ITS_FLOOR, 2.0),
+    ("CPU and its X server's <= 2x xclock -update 1's", "1 Hz", WITH_SERVER, "xclock -update 1", 2.0),
+    ("CPU and its X server's <= 2x xclock -update 1's", PARAMETER, WITH_SERVER, "xclock -update 1", 2.0),
     ("CPU <= 1.5x Large clock", "Color clock", "cpu", "Large clock", 1.5),
     ("wake-ups <= 1.5x Large clock", "Color clock", "wakeups", "Large clock", 1.5),
 ]
 
 # Start-up to the first drawn pixels, in every bus condition, over the same
 # interleaved launches.
-STARTUP_GOAL = ("first frame <= 1.25x minimal Qt clock (1 Hz)", "Marlix Clock", FLOOR, 1.25)
+STARTUP_GOAL = ("first frame <= 1.15x minimal Qt clock with a menu bar", "Marlix Clock", MENU_FLOOR, 1.15)
 
 # (goal, run, statistic, limit). The lag goals read the phase windows of the
 # runs with each client alone on the idle machine; the gaps, the runs side by
@@ -309,6 +317,14 @@ def verdict(value, limit):
     return "pass" if value <= limit else "FAIL"
 
 
+def metric(figures, name):
+    """A subject's figure for a goal's metric; none where a part of it was not measured."""
+    if name != WITH_SERVER:
+        return figures.get(name)
+    cpu, server = figures.get("cpu"), figures.get("server_cpu")
+    return None if cpu is None or server is None else cpu + server
+
+
 def ratio_goals(subjects, runs):
     """Per goal and subject: the per-run ratios' spread and the verdict on their median.
 
@@ -316,14 +332,14 @@ def ratio_goals(subjects, runs):
     repeat; a ratio is busy when its subject or its reference was measured on a busy machine.
     """
     rows = []
-    for goal, selector, metric, reference, limit in RATIO_GOALS:
+    for goal, selector, name, reference, limit in RATIO_GOALS:
         for subject in goal_subjects(selector, subjects):
             label = subject["label"]
             ref = subject.get("floor") if reference == ITS_FLOOR else reference
             values = []
             for run in runs:
                 figures, flagged = run["figures"], set(run.get("busy", ()))
-                value = ratio((figures.get(label) or {}).get(metric), (figures.get(ref) or {}).get(metric))
+                value = ratio(metric(figures.get(label) or {}, name), metric(figures.get(ref) or {}, name))
                 values.append((value, label in flagged or ref in flagged))
             rows.append({"goal": goal, "subject": label, "reference": ref, **judged(values, limit)})
     return rows

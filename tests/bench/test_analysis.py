@@ -137,7 +137,7 @@ SUBJECTS = [
     {"label": analysis.NUMERALS_FLOOR, "ours": False, "rate_hz": 1, "pixels": True, "floor": ""},
 ]
 
-CPU_GOAL = "CPU <= 1.2x its floor"
+CPU_GOAL = "CPU and its X server's <= 2x its floor's"
 
 
 class RatioGoals(unittest.TestCase):
@@ -145,10 +145,12 @@ class RatioGoals(unittest.TestCase):
         return {(r["goal"], r["subject"]): r for r in analysis.ratio_goals(SUBJECTS, runs)}
 
     def test_each_face_is_judged_against_the_floor_of_its_drawing(self):
-        figures = {"Large clock": {"cpu": 0.06}, "Big numbers": {"cpu": 0.06},
-                   analysis.FLOOR: {"cpu": 0.04}, analysis.NUMERALS_FLOOR: {"cpu": 0.06}}
+        figures = {"Large clock": {"cpu": 0.09, "server_cpu": 0.02}, "Big numbers": {"cpu": 0.05, "server_cpu": 0.01},
+                   analysis.FLOOR: {"cpu": 0.04, "server_cpu": 0.01},
+                   analysis.NUMERALS_FLOOR: {"cpu": 0.05, "server_cpu": 0.01}}
         rows = self.rows([{"figures": figures}] * 3)
-        self.assertAlmostEqual(rows[(CPU_GOAL, "Large clock")]["ratio"]["median"], 1.5)
+        # The client's CPU with its X server's, against the floor's with its server's.
+        self.assertAlmostEqual(rows[(CPU_GOAL, "Large clock")]["ratio"]["median"], 2.2)
         self.assertEqual(rows[(CPU_GOAL, "Large clock")]["verdict"], "FAIL")
         self.assertAlmostEqual(rows[(CPU_GOAL, "Big numbers")]["ratio"]["median"], 1.0)
         self.assertEqual(rows[(CPU_GOAL, "Big numbers")]["reference"], analysis.NUMERALS_FLOOR)
@@ -170,10 +172,10 @@ class RatioGoals(unittest.TestCase):
         rows = self.rows([{"figures": {}}])
         one_hz = {s for g, s in rows if g.startswith("wake-ups <= 1.25x")}
         self.assertEqual(one_hz, {"Large clock", "Medium clock", "Big numbers"})
-        self.assertIn(("CPU <= 3x its floor", analysis.PARAMETER), rows)
+        self.assertIn((CPU_GOAL, analysis.PARAMETER), rows)
         # No Color clock measured: its goals have no row rather than a made-up one.
         self.assertFalse([s for _, s in rows if s == "Color clock"])
-        self.assertEqual(rows[("CPU <= 3x its floor", analysis.PARAMETER)]["verdict"], "n/a")
+        self.assertEqual(rows[(CPU_GOAL, analysis.PARAMETER)]["verdict"], "n/a")
 
 
 class StartupGoals(unittest.TestCase):
@@ -183,12 +185,13 @@ class StartupGoals(unittest.TestCase):
 
         floor = launches(40, 40, 41)
         startups = {
-            "bus running": {"Marlix Clock": launches(44, 48, 46), analysis.FLOOR: floor},
+            "bus running": {"Marlix Clock": launches(44, 48, 46), analysis.MENU_FLOOR: floor},
             # Two launches found the bus an earlier one started, and came up fast:
-            # with them the median would be 50 (1.25x, a pass).
-            "no bus, autolaunched": {"Marlix Clock": launches(30, 30, 50, 52, 54, stale=2), analysis.FLOOR: floor},
-            "dead bus": {"Marlix Clock": launches(60), analysis.FLOOR: launches(40)},
-            "unreachable address": {"Marlix Clock": [], analysis.FLOOR: floor},
+            # with them the median would be 44 (1.1x, a pass).
+            "no bus, autolaunched": {"Marlix Clock": launches(30, 30, 44, 52, 54, stale=2),
+                                     analysis.MENU_FLOOR: floor},
+            "dead bus": {"Marlix Clock": launches(60), analysis.MENU_FLOOR: launches(40)},
+            "unreachable address": {"Marlix Clock": [], analysis.MENU_FLOOR: floor},
         }
         rows = {r["condition"]: r for r in analysis.startup_goals(startups)}
         self.assertAlmostEqual(rows["bus running"]["ratio"], 1.15)
@@ -204,14 +207,14 @@ class AloneBatches(unittest.TestCase):
     def test_each_batch_is_compared_with_its_floor_on_either_side(self):
         sequence = [
             ("xclock -update 1", {"cpu": 0.01, "wakeups": 1.0}, "xclock's seconds", False),
-            (analysis.FLOOR, {"cpu": 0.020, "wakeups": 1.0}, "floor's first seconds", False),
-            ("Large clock", {"cpu": 0.022, "wakeups": 1.0}, "Large clock's seconds", False),
-            (analysis.FLOOR, {"cpu": 0.030, "wakeups": 1.2}, "floor's second seconds", True),
-            ("Medium clock", {"cpu": 0.015, "wakeups": 1.0}, "Medium clock's seconds", False),
+            (analysis.FLOOR, {"cpu": 0.020, "server_cpu": 0.0, "wakeups": 1.0}, "floor's first seconds", False),
+            ("Large clock", {"cpu": 0.022, "server_cpu": 0.0, "wakeups": 1.0}, "Large clock's seconds", False),
+            (analysis.FLOOR, {"cpu": 0.030, "server_cpu": 0.0, "wakeups": 1.2}, "floor's second seconds", True),
+            ("Medium clock", {"cpu": 0.015, "server_cpu": 0.0, "wakeups": 1.0}, "Medium clock's seconds", False),
             (analysis.FLOOR, None, "the floor ended early", False),
-            (analysis.NUMERALS_FLOOR, {"cpu": 0.040}, "numerals' seconds", False),
-            ("Big numbers", {"cpu": 0.044}, "Big numbers' seconds", False),
-            (analysis.NUMERALS_FLOOR, {"cpu": 0.048}, "numerals' second seconds", False),
+            (analysis.NUMERALS_FLOOR, {"cpu": 0.040, "server_cpu": 0.0}, "numerals' seconds", False),
+            ("Big numbers", {"cpu": 0.044, "server_cpu": 0.0}, "Big numbers' seconds", False),
+            (analysis.NUMERALS_FLOOR, {"cpu": 0.048, "server_cpu": 0.0}, "numerals' second seconds", False),
         ]
         runs = analysis.alone_batches(sequence, analysis.FLOORS)
         self.assertEqual(len(runs), 3)
