@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QIcon>
 #include <QSocketNotifier>
 #include <QTextBrowser>
 #include <cstdlib>
@@ -19,7 +18,6 @@
 #include "surface/qt/help/help_instance.h"
 #include "surface/qt/help/help_viewer.h"
 #include "surface/qt/help/viewer_limits.h"
-#include "surface/qt/view/picture_store.h"
 
 namespace {
 
@@ -29,6 +27,9 @@ int watchClock(pid_t clock)
 {
     return static_cast<int>(::syscall(SYS_pidfd_open, clock, 0));
 }
+
+// The help command the viewer runs: the document at its contents.
+constexpr int HelpContents = 3;
 
 }  // namespace
 
@@ -50,12 +51,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(surface::qt::build::ApplicationTitle));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(surface::qt::build::DesktopId));
-    QGuiApplication::setWindowIcon(QIcon(surface::qt::picturePath("icon-clock")));
     surface::qt::HelpViewer viewer;
-    viewer.showHelp(document.toStdString(), 3);
+    viewer.showHelp(document.toStdString(), HelpContents);
     // Here the window is the whole program: closing it ends the viewer.
     viewer.window()->setAttribute(Qt::WA_QuitOnClose, true);
-    instance.serve([&viewer](const QString& file) { viewer.showHelp(file.toStdString(), 3); });
+    instance.serve([&viewer](const QString& file) { viewer.showHelp(file.toStdString(), HelpContents); });
     if (clockEnds >= 0) {
         auto* clockWatch = new QSocketNotifier(clockEnds, QSocketNotifier::Read, &app);
         QObject::connect(clockWatch, &QSocketNotifier::activated, &app, &QCoreApplication::quit);

@@ -130,6 +130,13 @@ const SwitchEntry* findSwitch(const std::string& form, const std::string& entry)
     return nullptr;
 }
 
+const SwitchEntry* findSwitchTo(const std::string& form, const std::string& target)
+{
+    for (const SwitchEntry& e : switchTable())
+        if (e.form == form && e.target == target) return &e;
+    return nullptr;
+}
+
 const std::vector<UnloadHandler>& unloadHandlers()
 {
     using K = UnloadStep::Kind;

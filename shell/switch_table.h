@@ -42,6 +42,8 @@ const std::vector<CloseRule>& closeRules();
 // Every switch row that has a close rule, with its close list.
 const std::vector<SwitchEntry>& switchTable();
 const SwitchEntry* findSwitch(const std::string& form, const std::string& entry);
+// The entry of `form` that switches to `target`, or null.
+const SwitchEntry* findSwitchTo(const std::string& form, const std::string& target);
 const std::vector<UnloadHandler>& unloadHandlers();
 // The windows the exit command closes, in the order it compares them.
 const std::vector<std::string>& exitCloseList();

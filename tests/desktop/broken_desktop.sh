@@ -14,9 +14,6 @@ start_xvfb
 # With a window manager where one is installed: it reparents the windows, as a desktop does.
 start_window_manager
 export QT_QPA_PLATFORM=xcb
-# In a sanitizer build: the X keyboard library hands strndup a buffer without
-# a final NUL, which strict string checks take for an overflow.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 

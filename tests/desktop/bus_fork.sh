@@ -14,8 +14,7 @@ start_xvfb
 # No address and no bus in the runtime folder: the bus library's search ends
 # in starting one.
 mkdir -m 700 "$work/runtime"
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
-  env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
   strace -ff -b execve -ttt -e trace=clone,clone3,fork,vfork -o "$work/trace" "$program" >"$work/out.log" 2>&1 &
 tracer=$!
 pids+=("$tracer")

@@ -9,9 +9,6 @@ program=$1
 source "$(dirname "$0")/session.sh"
 require_tools Xvfb openbox xdotool xprop xwininfo
 
-# In a sanitizer build: the X keyboard library hands strndup a buffer without
-# a final NUL, which strict string checks take for an overflow.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 
 start_xvfb 1920x1080x24
 start_window_manager

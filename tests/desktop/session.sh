@@ -17,6 +17,9 @@ large_clock_title="   Kestrin Darudorazer Clock"
 
 # Starts an X server of its own on a display it picks itself, and exports
 # DISPLAY for it: start_xvfb [WIDTHxHEIGHTxDEPTH], by default 1024x768x24.
+# In a sanitizer build the X keyboard library hands strndup a buffer without
+# a final NUL, which strict string checks take for an overflow: programs on
+# this server run without them.
 start_xvfb() {
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -24,6 +27,7 @@ start_xvfb() {
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   exec 3>&-
   export DISPLAY=":$(head -n1 "$work/display")"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 }
 
 # A scratch folder in $work, and the processes in $pids, go when the test ends.

@@ -27,10 +27,7 @@ window_named() {
 
 check_face() {
   local face=$1 caption=$2
-  # In a sanitizer build: the X keyboard library hands strndup a buffer without
-  # a final NUL, which strict string checks take for an overflow.
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
-    MARLIX_START_FACE=$face QT_QPA_PLATFORM=xcb "$program" >"$work/out.log" 2>&1 &
+  MARLIX_START_FACE=$face QT_QPA_PLATFORM=xcb "$program" >"$work/out.log" 2>&1 &
   local pid=$!
   pids+=("$pid")
   local id

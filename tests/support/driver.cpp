@@ -7,18 +7,6 @@
 
 namespace testing_support {
 
-namespace {
-
-// The Large clock's menu entry that brings up `face`, or null.
-const shell::SwitchEntry* entryFromLarge(const std::string& face)
-{
-    for (const shell::SwitchEntry& e : shell::switchTable())
-        if (e.form == shell::names::ClockLarge && e.target == face) return &e;
-    return nullptr;
-}
-
-}  // namespace
-
 std::vector<std::string> everyFace()
 {
     std::vector<std::string> faces = {shell::names::ClockLarge};
@@ -57,7 +45,7 @@ surface::Form& Driver::tickTo(const std::string& window, int hour, int minute, i
 bool Driver::selectFromLarge(const std::string& face)
 {
     if (face == shell::names::ClockLarge) return true;
-    const shell::SwitchEntry* entry = entryFromLarge(face);
+    const shell::SwitchEntry* entry = shell::findSwitchTo(shell::names::ClockLarge, face);
     return entry && click(shell::names::ClockLarge, entry->entry);
 }
 

@@ -16,11 +16,8 @@ void openStartFace(shell::Shell& shell)
 {
     const char* face = std::getenv("MARLIX_START_FACE");
     if (!face || !*face) return;
-    for (const shell::SwitchEntry& entry : shell::switchTable()) {
-        if (entry.form != shell::names::ClockLarge || entry.target != face) continue;
-        shell.runtime().dispatch([&shell, &entry] { shell.runSwitch(entry.form, entry.entry); });
-        return;
-    }
+    if (const shell::SwitchEntry* entry = shell::findSwitchTo(shell::names::ClockLarge, face))
+        shell.runtime().dispatch([&shell, entry] { shell.runSwitch(entry->form, entry->entry); });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "help_folder.h"
 #include "surface/qt/build_settings.h"
+#include "surface/qt/view/picture_store.h"
 #include "surface/qt/view/window_placement.h"
 
 namespace surface::qt {
@@ -110,7 +111,7 @@ HelpBrowser* HelpViewer::ensureWindow()
     if (!browser_) {
         browser_ = new HelpBrowser;
         browser_->setWindowTitle(title() + QStringLiteral(" Help"));
-        browser_->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-clock.svg")));
+        browser_->setWindowIcon(QIcon(picturePath("icon-clock")));
         browser_->setAttribute(Qt::WA_QuitOnClose, false);
         const QScreen* screen = browser_->screen();
         const QSize area = screen ? screen->availableGeometry().size() : QSize(620, 700);

@@ -38,6 +38,15 @@ const FrameRow Frames[] = {
     {BorderStyle::None, Qt::Window | Qt::FramelessWindowHint},
 };
 
+// What the window manager's frame adds round a shown window on each side.
+QMargins frameMargins(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Form& form, Runtime& runtime) : QWidget(nullptr), form_(&form), runtime_(runtime)
@@ -148,11 +157,8 @@ void FormWindow::placeBeside(const QWidget& opener)
     // The frame is not known before the first show: take it to be like the
     // opener's when both have a title bar.
     const QRect openerFrame = opener.frameGeometry();
-    const QRect openerClient = opener.geometry();
     QMargins frame;
-    if (form_->design().border != BorderStyle::None)
-        frame = QMargins(openerClient.left() - openerFrame.left(), openerClient.top() - openerFrame.top(),
-                         openerFrame.right() - openerClient.right(), openerFrame.bottom() - openerClient.bottom());
+    if (form_->design().border != BorderStyle::None) frame = frameMargins(opener);
     const QScreen* screen = opener.screen();
     const QRect area = screen ? screen->availableGeometry() : openerFrame;
     move(besideOpener(size().grownBy(frame), openerFrame, area));
@@ -182,13 +188,8 @@ void FormWindow::noteWhereItStands(PlaceMemory& memory) const
 {
     // A window opened and closed within one switch never stood anywhere.
     if (!form_ || !isVisible()) return;
-    const QRect outer = frameGeometry();
-    if (form_->design().border != BorderStyle::None) {
-        const QRect inner = geometry();
-        memory.titleFrame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    }
-    if (form_->design().tellsTime) memory.faceFrame = outer;
+    if (form_->design().border != BorderStyle::None) memory.titleFrame = frameMargins(*this);
+    if (form_->design().tellsTime) memory.faceFrame = frameGeometry();
 }
 
 bool FormWindow::event(QEvent* event)

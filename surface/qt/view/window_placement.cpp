@@ -56,15 +56,24 @@ QPoint insideArea(const QRect& frame, const QRect& area)
             slid(frame.y(), frame.height(), area.y(), area.height())};
 }
 
+namespace {
+
+// The top-left of `frame` centred on `centre`, and inside `area`.
+QPoint centredOn(QSize frame, QPoint centre, const QRect& area)
+{
+    return insideArea(QRect(centre - QPoint(frame.width() / 2, frame.height() / 2), frame), area);
+}
+
+}  // namespace
+
 QPoint centredIn(QSize frame, const QRect& area)
 {
-    const QPoint centre = area.topLeft() + QPoint(area.width() / 2, area.height() / 2);
-    return insideArea(QRect(centre - QPoint(frame.width() / 2, frame.height() / 2), frame), area);
+    return centredOn(frame, area.topLeft() + QPoint(area.width() / 2, area.height() / 2), area);
 }
 
 std::optional<QPoint> systemPlace(QSize frame, const QRect& area, std::optional<QPoint> anchor)
 {
-    if (anchor) return insideArea(QRect(*anchor - QPoint(frame.width() / 2, frame.height() / 2), frame), area);
+    if (anchor) return centredOn(frame, *anchor, area);
     if (frame.width() > area.width() || frame.height() > area.height()) return area.topLeft();
     return std::nullopt;
 }
